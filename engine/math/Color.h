@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct Color3B {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    constexpr bool operator==(const Color3B&) const = default;
+};
+
+struct Color4B {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    constexpr bool operator==(const Color4B&) const = default;
+};
+
+namespace colors {
+inline constexpr Color3B white{255, 255, 255};
+inline constexpr Color3B black{0, 0, 0};
+} // namespace colors
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures, builds and runs every test: the debug build and the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+for preset in debug asan; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+        ctest --preset "$preset" -j "$jobs"
+done
