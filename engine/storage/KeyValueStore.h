@@ -25,9 +25,11 @@ class DebugLog;
 // truncation toward zero, clamped to the integer range, NaN reading 0.
 //
 // A file that cannot be opened or holds no sound store is never deleted: it is moved aside as
-// "<file>.corrupt-YYYYmmdd-HHMMSS" (its write-ahead log with it), the move is logged, and a
-// fresh store takes its place. If even that fails the store lives in memory for this run, and
-// says so in the log.
+// "<file>.corrupt-YYYYmmdd-HHMMSS" (with whatever log SQLite left beside it), the move is
+// logged, and a fresh store takes its place. If even that fails the store lives in memory for
+// this run, and says so in the log. A file that is merely out of reach (locked by another
+// process, a full disk, a read-only place) is left untouched, and the run also keeps its store
+// in memory.
 class KeyValueStore {
 public:
     enum class ValueType { Bool, Integer, Float };
