@@ -1,0 +1,325 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/PhysicsBody.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+bool isTested(const PhysicsBody& a, const PhysicsBody& b) {
+    return (a.getCategoryBitmask() & b.getContactTestBitmask()) != 0 ||
+           (b.getCategoryBitmask() & a.getContactTestBitmask()) != 0;
+}
+
+bool masksCollide(const PhysicsBody& a, const PhysicsBody& b) {
+    return (a.getCategoryBitmask() & b.getCollisionBitmask()) != 0 &&
+           (b.getCategoryBitmask() & a.getCollisionBitmask()) != 0;
+}
+
+// Static bodies cannot be moved by a contact. A dynamic body without mass still gets pushed,
+// as if it weighed one unit.
+float inverseMass(const PhysicsBody& body) {
+    if (!body.isDynamic()) {
+        return 0.0f;
+    }
+    const float mass = body.getMass();
+    return mass > 0.0f ? 1.0f / mass : 1.0f;
+}
+
+} // namespace
+
+PhysicsWorld::~PhysicsWorld() {
+    for (const PendingChange& pending : pending_) {
+        if (pending.body->world_ == this && pending.body->serial_ == 0) {
+            pending.body->world_ = nullptr;
+        }
+        pending.body->release();
+    }
+    for (PhysicsBody* body : bodies_) {
+        body->world_ = nullptr;
+        body->serial_ = 0;
+        body->release();
+    }
+}
+
+void PhysicsWorld::addBody(PhysicsBody* body) {
+    if (body == nullptr) {
+        return;
+    }
+    if (body->world_ != nullptr && body->world_ != this) {
+        body->world_->removeBody(body);
+        if (body->world_ != nullptr) {
+            return; // the other world is mid-step; the body is not free yet
+        }
+    }
+    request(Change::Add, body);
+}
+
+void PhysicsWorld::removeBody(PhysicsBody* body) {
+    if (body == nullptr || body->world_ != this) {
+        return;
+    }
+    request(Change::Remove, body);
+}
+
+void PhysicsWorld::requestEnabled(PhysicsBody* body, bool enabled) {
+    request(enabled ? Change::Enable : Change::Disable, body);
+}
+
+void PhysicsWorld::request(Change change, PhysicsBody* body) {
+    if (!stepping_) {
+        apply(change, body);
+        return;
+    }
+    if (change == Change::Add) {
+        // It belongs here from now on, so that a removal or switch in the same step queues
+        // behind the addition.
+        body->world_ = this;
+    }
+    body->retain();
+    pending_.push_back({change, body});
+}
+
+void PhysicsWorld::apply(Change change, PhysicsBody* body) {
+    switch (change) {
+    case Change::Add:
+        attach(body);
+        break;
+    case Change::Remove:
+        detach(body);
+        break;
+    case Change::Enable:
+        setEnabledNow(body, true);
+        break;
+    case Change::Disable:
+        setEnabledNow(body, false);
+        break;
+    }
+}
+
+void PhysicsWorld::attach(PhysicsBody* body) {
+    if (body->serial_ != 0 && body->world_ == this) {
+        return;
+    }
+    body->retain();
+    body->world_ = this;
+    body->serial_ = nextSerial_++;
+    body->shapeStale_ = true;
+    bodies_.push_back(body);
+}
+
+void PhysicsWorld::detach(PhysicsBody* body) {
+    if (body->world_ != this) {
+        return;
+    }
+    body->world_ = nullptr;
+    if (body->serial_ == 0) {
+        return; // its addition was still queued
+    }
+    dropContactsOf(body);
+    body->serial_ = 0;
+    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), body));
+    body->release();
+}
+
+void PhysicsWorld::setEnabledNow(PhysicsBody* body, bool enabled) {
+    if (!enabled && body->world_ == this) {
+        dropContactsOf(body);
+    }
+    body->enabled_ = enabled;
+}
+
+void PhysicsWorld::dropContactsOf(const PhysicsBody* body) {
+    std::erase_if(contacts_, [body](const Contact& contact) {
+        return contact.first == body || contact.second == body;
+    });
+}
+
+bool PhysicsWorld::isLeaving(const PhysicsBody* body) const {
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+        if (it->body == body) {
+            return it->change == Change::Remove || it->change == Change::Disable;
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::step(float dt) {
+    const float scaledDt = dt * speed_;
+    if (!(scaledDt > 0.0f) || stepping_) {
+        return;
+    }
+    stepping_ = true;
+    for (PhysicsBody* body : bodies_) {
+        body->placedDuringStep_ = false;
+        body->velocitySetDuringStep_ = false;
+    }
+    integrate(scaledDt);
+    findOverlaps();
+    reportSeparations(ended_);
+    reportBegins();
+    respond();
+    stepping_ = false;
+    applyPendingChanges();
+}
+
+void PhysicsWorld::integrate(float dt) {
+    for (PhysicsBody* body : bodies_) {
+        if (!body->enabled_ || !body->dynamic_) {
+            continue;
+        }
+        if (body->gravityEnabled_) {
+            body->changeVelocity(body->velocity_ + gravity_ * dt);
+        }
+        if (body->velocity_ != Vec2{}) {
+            body->moveBy(body->velocity_ * dt);
+        }
+    }
+}
+
+// Builds this step's list of overlapping pairs and sets it against the previous one: pairs
+// only in the old list have separated, pairs only in the new one have begun. Both lists are in
+// the order of arrival of the bodies, so the comparison is a single merge.
+void PhysicsWorld::findOverlaps() {
+    const std::size_t count = bodies_.size();
+    bounds_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (bodies_[i]->enabled_) {
+            bounds_[i] = bodies_[i]->getWorldShape().bounds();
+        }
+    }
+    current_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        PhysicsBody& a = *bodies_[i];
+        if (!a.enabled_) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < count; ++j) {
+            PhysicsBody& b = *bodies_[j];
+            if (!b.enabled_ || !bounds_[i].intersectsRect(bounds_[j])) {
+                continue;
+            }
+            const bool tested = isTested(a, b);
+            if ((!tested && !masksCollide(a, b)) ||
+                !collide(a.getWorldShape(), b.getWorldShape())) {
+                continue;
+            }
+            const bool swap = b.circle_ && !a.circle_;
+            current_.push_back(Contact{swap ? &b : &a, swap ? &a : &b,
+                                       PairKey{a.serial_, b.serial_}, tested, false, false});
+        }
+    }
+
+    std::vector<Contact> merged;
+    merged.reserve(contacts_.size() + current_.size());
+    ended_.clear();
+    begun_.clear();
+    std::size_t old = 0;
+    std::size_t now = 0;
+    while (old < contacts_.size() || now < current_.size()) {
+        if (now == current_.size() ||
+            (old < contacts_.size() && contacts_[old].key < current_[now].key)) {
+            ended_.push_back(contacts_[old++]);
+        } else if (old == contacts_.size() || current_[now].key < contacts_[old].key) {
+            begun_.push_back(merged.size());
+            merged.push_back(current_[now++]);
+        } else {
+            merged.push_back(contacts_[old++]);
+            ++now;
+        }
+    }
+    contacts_.swap(merged);
+}
+
+void PhysicsWorld::reportSeparations(const std::vector<Contact>& ended) {
+    if (!onContactSeparate) {
+        return;
+    }
+    for (const Contact& contact : ended) {
+        if (contact.reported) {
+            PhysicsContact event(contact.first, contact.second);
+            onContactSeparate(event);
+        }
+    }
+}
+
+// A handler may move a body or send it away, so each new pair is looked at again right before
+// it is reported: one that no longer overlaps, or whose body is leaving, is not reported and
+// will be found again if it still overlaps next step.
+void PhysicsWorld::reportBegins() {
+    bool anyDropped = false;
+    for (const std::size_t index : begun_) {
+        Contact& contact = contacts_[index];
+        if (isLeaving(contact.first) || isLeaving(contact.second) ||
+            !collide(contact.first->getWorldShape(), contact.second->getWorldShape())) {
+            contact.dropped = true;
+            anyDropped = true;
+            continue;
+        }
+        if (!contact.reported) {
+            contact.answeredTrue = true;
+            continue;
+        }
+        PhysicsContact event(contact.first, contact.second);
+        const bool answer = onContactBegin ? onContactBegin(event) : true;
+        contacts_[index].answeredTrue = answer;
+    }
+    if (anyDropped) {
+        std::erase_if(contacts_, [](const Contact& contact) { return contact.dropped; });
+    }
+}
+
+// Pushes each colliding pair apart along its normal, by inverse mass, and reflects the part of
+// the velocity that closes the gap with the pair's restitution. A body placed or given a
+// velocity by a handler during this step keeps what it was given.
+void PhysicsWorld::respond() {
+    for (const Contact& contact : contacts_) {
+        PhysicsBody& a = *contact.first;
+        PhysicsBody& b = *contact.second;
+        if (!contact.answeredTrue || !masksCollide(a, b) || isLeaving(&a) || isLeaving(&b)) {
+            continue;
+        }
+        const float inverseA = inverseMass(a);
+        const float inverseB = inverseMass(b);
+        if (inverseA + inverseB == 0.0f) {
+            continue;
+        }
+        const std::optional<Manifold> manifold = collide(a.getWorldShape(), b.getWorldShape());
+        if (!manifold) {
+            continue;
+        }
+        const Vec2 normal = manifold->normal;
+
+        const float pushA = a.placedDuringStep_ ? 0.0f : inverseA;
+        const float pushB = b.placedDuringStep_ ? 0.0f : inverseB;
+        if (pushA + pushB > 0.0f && manifold->depth > 0.0f) {
+            const Vec2 separation = normal * (manifold->depth / (pushA + pushB));
+            a.moveBy(separation * -pushA);
+            b.moveBy(separation * pushB);
+        }
+
+        const float turnA = a.velocitySetDuringStep_ ? 0.0f : inverseA;
+        const float turnB = b.velocitySetDuringStep_ ? 0.0f : inverseB;
+        const float closing = (b.velocity_ - a.velocity_).dot(normal);
+        if (turnA + turnB > 0.0f && closing < 0.0f) {
+            const float restitution = a.material_.restitution * b.material_.restitution;
+            const float impulse = -(1.0f + restitution) * closing / (turnA + turnB);
+            a.changeVelocity(a.velocity_ - normal * (impulse * turnA));
+            b.changeVelocity(b.velocity_ + normal * (impulse * turnB));
+        }
+    }
+}
+
+void PhysicsWorld::applyPendingChanges() {
+    std::vector<PendingChange> changes;
+    changes.swap(pending_);
+    for (const PendingChange& pending : changes) {
+        apply(pending.change, pending.body);
+        pending.body->release();
+    }
+}
+
+} // namespace engine
