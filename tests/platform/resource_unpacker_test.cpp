@@ -1,0 +1,214 @@
+#include "platform/host/ResourceUnpacker.h"
+
+#include "zip_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using fixture::Kind;
+using fixture::ZipEntry;
+using platform::ResourceUnpacker;
+namespace fs = std::filesystem;
+
+const std::string kKey = "k3y0fthirtyeightlowercaselettersand123";
+
+// root/ holds the archive and the cache directory and nothing else, so anything that escapes
+// the cache shows up as a stray name in root/.
+class ResourceUnpackerTest : public ::testing::Test {
+protected:
+    fs::path archive() const { return dir_.path() / "kickbounce-resources.zip"; }
+    fs::path cache() const { return dir_.path() / "cache"; }
+    fs::path marker() const { return cache() / ResourceUnpacker::kMarkerName; }
+
+    static std::vector<ZipEntry> goodEntries() {
+        return {{"splash.png", fixture::noise(20000, 1)},
+                {"sounds/", "", Kind::Directory},
+                {"sounds/btn.mp3", "button"},
+                {"fonts/deep/COUTURE-BOLD.TTF", "font"},
+                {"empty.txt", ""}};
+    }
+
+    bool unpack(const std::string& key) {
+        ResourceUnpacker unpacker(archive(), cache(),
+                                  [&](const std::string& line) { log_.push_back(line); });
+        return unpacker.unpack(key);
+    }
+
+    std::vector<std::string> strayNamesInRoot() const {
+        std::vector<std::string> stray;
+        for (const auto& item : fs::directory_iterator(dir_.path())) {
+            const auto name = item.path().filename();
+            if (name != archive().filename() && name != cache().filename()) {
+                stray.push_back(name.string());
+            }
+        }
+        return stray;
+    }
+
+    fixture::TempDir dir_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(ResourceUnpackerTest, UnpacksEveryEntryOnAWorkerAndReportsFromThere) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), goodEntries(), kKey));
+    ResourceUnpacker unpacker(archive(), cache());
+
+    std::thread::id reportedOn;
+    bool outcome = false;
+    unpacker.unpackInBackground(kKey, [&](bool success) {
+        reportedOn = std::this_thread::get_id();
+        outcome = success;
+    });
+    unpacker.wait();
+
+    EXPECT_TRUE(outcome);
+    EXPECT_NE(reportedOn, std::this_thread::get_id());
+    EXPECT_FALSE(unpacker.isBusy());
+    EXPECT_EQ(fixture::readFile(cache() / "splash.png"), fixture::noise(20000, 1));
+    EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "button");
+    EXPECT_EQ(fixture::readFile(cache() / "fonts/deep/COUTURE-BOLD.TTF"), "font");
+    EXPECT_TRUE(fs::is_regular_file(cache() / "empty.txt"));
+    EXPECT_TRUE(fs::exists(marker()));
+    // No temporary names left behind.
+    EXPECT_EQ(fixture::listTree(cache()),
+              (std::vector<std::string>{".resources-complete", "empty.txt", "fonts", "fonts/deep",
+                                        "fonts/deep/COUTURE-BOLD.TTF", "sounds", "sounds/btn.mp3",
+                                        "splash.png"}));
+}
+
+struct BadArchive {
+    const char* label;
+    std::vector<ZipEntry> entries;
+    std::string key = kKey;
+    void (*spoil)(const fs::path& archive) = nullptr;
+};
+
+void flipByteInTheMiddle(const fs::path& archive) {
+    std::string bytes = fixture::readFile(archive);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
+    fixture::writeFile(archive, bytes);
+}
+
+void cutInHalf(const fs::path& archive) {
+    const std::string bytes = fixture::readFile(archive);
+    fixture::writeFile(archive, bytes.substr(0, bytes.size() / 2));
+}
+
+void removeIt(const fs::path& archive) {
+    fs::remove(archive);
+}
+
+TEST_F(ResourceUnpackerTest, RefusesBadArchivesAndLeavesNothingOutsideTheCache) {
+    const std::string absolute = (dir_.path() / "absolute.txt").string();
+    const std::vector<BadArchive> cases = {
+        {"wrong key",
+         {{"a.png", fixture::noise(5000, 2)}},
+         "wrongkeywrongkeywrongkeywrongkey000000"},
+        {"damaged entry data", {{"a.png", fixture::noise(20000, 3)}}, kKey, flipByteInTheMiddle},
+        {"truncated archive", {{"a.png", fixture::noise(20000, 4)}}, kKey, cutInHalf},
+        {"missing archive", {{"a.png", "x"}}, kKey, removeIt},
+        {"parent component", {{"ok.png", "fine"}, {"../x", "escaped"}}},
+        {"parent component inside", {{"a/../../x", "escaped"}}},
+        {"backslash parent", {{"..\\x", "escaped"}}},
+        {"absolute path", {{"ok.png", "fine"}, {absolute, "escaped"}}},
+        {"symbolic link", {{"ok.png", "fine"}, {"link", "../x", Kind::Symlink}}},
+        {"unencrypted entry", {{"plain.png", "not secret", Kind::PlainFile}}},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.label);
+        fs::remove_all(cache());
+        ASSERT_TRUE(fixture::writeArchive(archive(), bad.entries, kKey));
+        if (bad.spoil != nullptr) {
+            bad.spoil(archive());
+        }
+        ResourceUnpacker unpacker(archive(), cache());
+        bool outcome = true;
+        unpacker.unpackInBackground(bad.key, [&](bool success) { outcome = success; });
+        unpacker.wait();
+
+        EXPECT_FALSE(outcome);
+        EXPECT_FALSE(fs::exists(marker()));
+        EXPECT_EQ(strayNamesInRoot(), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(absolute));
+        // Unsafe archives are refused before anything is written; a broken one leaves no
+        // temporary file.
+        for (const auto& name : fixture::listTree(cache())) {
+            EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+        }
+    }
+}
+
+TEST_F(ResourceUnpackerTest, RefusesEntriesOverTheSizeCaps) {
+    ASSERT_TRUE(fixture::writeArchive(
+        archive(), {{"a.bin", std::string(600, 'a')}, {"b.bin", std::string(600, 'b')}}, kKey));
+    const auto unpackWith = [&](platform::UnpackLimits limits) {
+        fs::remove_all(cache());
+        return ResourceUnpacker(archive(), cache(), {}, limits).unpack(kKey);
+    };
+    EXPECT_TRUE(unpackWith({.maxEntrySize = 600, .maxTotalSize = 1200}));
+    EXPECT_FALSE(unpackWith({.maxEntrySize = 599, .maxTotalSize = 1200}));
+    EXPECT_FALSE(unpackWith({.maxEntrySize = 600, .maxTotalSize = 1199}));
+    EXPECT_FALSE(fs::exists(cache() / "a.bin"));
+}
+
+TEST_F(ResourceUnpackerTest, DoesNotWriteThroughALinkPlantedInTheCache) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), {{"sounds/btn.mp3", "button"}}, kKey));
+    fs::create_directories(cache());
+    fs::create_directories(dir_.path() / "elsewhere");
+    fs::create_directory_symlink(dir_.path() / "elsewhere", cache() / "sounds");
+
+    EXPECT_FALSE(unpack(kKey));
+    EXPECT_TRUE(fs::is_empty(dir_.path() / "elsewhere"));
+}
+
+TEST_F(ResourceUnpackerTest, NeverLogsTheKey) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), {{"a.png", "x"}}, kKey));
+    const std::string wrongKey = "secretsecretsecretsecretsecretsecret99";
+    EXPECT_FALSE(unpack(wrongKey));
+    ASSERT_FALSE(log_.empty());
+    for (const auto& line : log_) {
+        EXPECT_EQ(line.find(wrongKey), std::string::npos) << line;
+        EXPECT_EQ(line.find(kKey), std::string::npos) << line;
+    }
+}
+
+TEST_F(ResourceUnpackerTest, SecondRunSkipsTheWorkWhenTheMarkerMatches) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), goodEntries(), kKey));
+    ASSERT_TRUE(unpack(kKey));
+
+    // A same-sized edit survives a skipped run, and a skipped run needs no key at all.
+    fixture::writeFile(cache() / "sounds/btn.mp3", "BUTTON");
+    EXPECT_TRUE(unpack("not the key"));
+    EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "BUTTON");
+
+    // A new build of the archive is unpacked again.
+    auto entries = goodEntries();
+    entries[2].content = "new button";
+    ASSERT_TRUE(fixture::writeArchive(archive(), entries, kKey));
+    EXPECT_TRUE(unpack(kKey));
+    EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "new button");
+}
+
+TEST_F(ResourceUnpackerTest, InterruptedUnpackIsRedone) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), goodEntries(), kKey));
+    // What a run killed half-way leaves: some files, a temporary file, no marker.
+    fs::create_directories(cache() / "sounds");
+    fixture::writeFile(cache() / "splash.png", "trunc");
+    fixture::writeFile(cache() / "sounds/.btn.mp3.part", "but");
+
+    EXPECT_TRUE(unpack(kKey));
+    EXPECT_EQ(fixture::readFile(cache() / "splash.png"), fixture::noise(20000, 1));
+    EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "button");
+    EXPECT_FALSE(fs::exists(cache() / "sounds/.btn.mp3.part"));
+    EXPECT_TRUE(fs::exists(marker()));
+
+    // A marker that matches but a file that went missing: not complete either.
+    fs::remove(cache() / "fonts/deep/COUTURE-BOLD.TTF");
+    EXPECT_TRUE(unpack(kKey));
+    EXPECT_EQ(fixture::readFile(cache() / "fonts/deep/COUTURE-BOLD.TTF"), "font");
+}
+
+} // namespace
