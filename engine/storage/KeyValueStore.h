@@ -62,7 +62,7 @@ public:
     std::vector<Entry> entries() const;
 
     // The open connection, for other tables kept in the same file (leaderboard rows). Valid
-    // for the store's lifetime.
+    // for the store's lifetime; null only when SQLite could not even open a store in memory.
     sqlite3* database() const { return db_.get(); }
     const std::filesystem::path& file() const { return file_; }
     bool isInMemory() const { return inMemory_; }
