@@ -6,7 +6,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libsqlite3-dev libzip-dev libtinyxml2-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    librsvg2-bin sox libsox-fmt-mp3 fonts-dejavu-core
+    librsvg2-bin sox libsox-fmt-mp3 bc fonts-dejavu-core
     xvfb xauth
 )
 missing=()
