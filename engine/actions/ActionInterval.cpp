@@ -1,0 +1,32 @@
+#include "engine/actions/ActionInterval.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    elapsed_ = 0.0;
+    firstTick_ = true;
+}
+
+void ActionInterval::step(float dt) {
+    if (firstTick_) {
+        firstTick_ = false;
+        elapsed_ = 0.0;
+    } else {
+        elapsed_ += dt;
+    }
+    if (isDone()) {
+        update(1.0f);
+        return;
+    }
+    const double progress = elapsed_ / getDuration();
+    update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+}
+
+bool ActionInterval::isDone() const {
+    return !firstTick_ && elapsed_ + kActionTimeTolerance >= getDuration();
+}
+
+} // namespace engine
