@@ -1,8 +1,17 @@
 #include "engine/actions/ActionInterval.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+bool ActionInterval::initWithDuration(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0.0f) {
+        return false;
+    }
+    setDuration(seconds);
+    return true;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

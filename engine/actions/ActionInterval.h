@@ -35,6 +35,10 @@ protected:
     ActionInterval() = default;
     explicit ActionInterval(float seconds) : FiniteTimeAction(seconds) {}
 
+    // The set-up of a derived action made with the default constructor: takes the duration,
+    // refusing one that is negative or not a number.
+    bool initWithDuration(float seconds);
+
 private:
     double elapsed_ = 0.0;
     bool firstTick_ = true;

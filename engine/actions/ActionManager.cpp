@@ -34,12 +34,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     entry->slots.push_back(Slot{action, true, updating_});
+    hasAddedInUpdate_ = hasAddedInUpdate_ || updating_;
     action->startWithTarget(target);
 }
 
 // Stops the action now; its slot and reference go at the next compaction.
 void ActionManager::retire(Slot& slot) {
     slot.live = false;
+    hasRetired_ = true;
     slot.action->stop();
 }
 
@@ -145,9 +147,12 @@ void ActionManager::update(float dt) {
     for (std::size_t e = 0; e < entries_.size(); ++e) {
         stepTarget(*entries_[e], dt);
     }
-    for (const auto& entry : entries_) {
-        for (Slot& slot : entry->slots) {
-            slot.addedThisUpdate = false;
+    if (hasAddedInUpdate_) {
+        hasAddedInUpdate_ = false;
+        for (const auto& entry : entries_) {
+            for (Slot& slot : entry->slots) {
+                slot.addedThisUpdate = false;
+            }
         }
     }
     updating_ = false;
@@ -155,6 +160,10 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
+    if (!hasRetired_) {
+        return;
+    }
+    hasRetired_ = false;
     // Collect first, release last: a release may destroy a node whose teardown calls back in.
     std::vector<Ref*> released;
     for (auto& entry : entries_) {

@@ -62,6 +62,8 @@ private:
     std::vector<std::unique_ptr<TargetEntry>> entries_;
     std::unordered_map<const Node*, TargetEntry*> byTarget_;
     bool updating_ = false;
+    bool hasRetired_ = false;       // slots wait to be dropped
+    bool hasAddedInUpdate_ = false; // slots wait for their first step
 };
 
 } // namespace engine

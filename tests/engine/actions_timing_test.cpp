@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 
+#include <limits>
 #include <optional>
 
 namespace engine::testing {
@@ -33,6 +34,22 @@ public:
 private:
     Probe(float seconds, const int* clock) : ActionInterval(seconds), clock_(clock) {}
     const int* clock_;
+};
+
+// Made the way the game makes its own timed actions: zero-filled, then the base's set-up.
+class Countdown : public ActionInterval {
+public:
+    static Countdown* create(float seconds) {
+        auto* action = new Countdown();
+        if (!action->initWithDuration(seconds)) {
+            action->release();
+            return nullptr;
+        }
+        action->autorelease();
+        return action;
+    }
+    Countdown* clone() const override { return create(getDuration()); }
+    void update(float) override {}
 };
 
 class TimingTest : public ActionsTest {
@@ -183,6 +200,17 @@ TEST_F(TimingTest, RepeatPlaysItsRoundsBackToBack) {
     frames(30);
     EXPECT_FLOAT_EQ(node->getPositionX(), 12.0f);
     EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node), 0u);
+}
+
+TEST_F(TimingTest, DerivedActionSetUpRefusesDurationsThatCannotElapse) {
+    EXPECT_EQ(Countdown::create(-0.1f), nullptr);
+    EXPECT_EQ(Countdown::create(std::numeric_limits<float>::quiet_NaN()), nullptr);
+    EXPECT_EQ(Countdown::create(std::numeric_limits<float>::infinity()), nullptr);
+    Node* node = makeNode();
+    run(Countdown::create(0.0f), node);
+    run(Countdown::create(0.1f), node);
+    frame();
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node), 1u);
 }
 
 TEST_F(TimingTest, ZeroLengthSequenceRunsAllItsStepsInOneStep) {
