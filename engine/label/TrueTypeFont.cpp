@@ -8,10 +8,6 @@
 
 namespace engine {
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
-}
-
 std::unique_ptr<TrueTypeFont> TrueTypeFont::open(const std::string& path, float size,
                                                  std::string& error) {
     // Every successful init is paired with the quit in the destructor or below.
@@ -51,11 +47,32 @@ float TrueTypeFont::height() const {
     return static_cast<float>(TTF_FontHeight(font_));
 }
 
-SurfacePtr TrueTypeFont::render(const std::string& utf8) const {
+std::optional<GlyphImage> TrueTypeFont::render(const std::string& utf8) const {
     if (utf8.empty()) {
-        return nullptr;
+        return std::nullopt;
     }
-    return SurfacePtr(TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) {
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (rgba == nullptr) {
+        return std::nullopt;
+    }
+    GlyphImage image{rgba->w, rgba->h, {}};
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int row = 0; row < rgba->h; ++row) {
+        std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rowBytes,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
 }
 
 } // namespace engine

@@ -2,18 +2,22 @@
 
 #include "engine/math/Size.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct _TTF_Font;
-struct SDL_Surface;
 
 namespace engine {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
+// Straight RGBA pixels, 8 bits a channel, rows from the top.
+struct GlyphImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
 };
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // One TrueType face opened at one size. Needs no video: the font library works on its own, and
 // each open font keeps it initialised.
@@ -33,7 +37,7 @@ public:
     // Height of one line of glyphs, ascent plus descent.
     float height() const;
     // The text in white on transparent, one line; nothing for text with no width.
-    SurfacePtr render(const std::string& utf8) const;
+    std::optional<GlyphImage> render(const std::string& utf8) const;
 
 private:
     struct OpenedFont {

@@ -1,7 +1,6 @@
 #include "engine/label/TextLayout.h"
 #include "engine/label/TrueTypeFont.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -39,11 +38,22 @@ TEST(TrueTypeFont, MeasuresAndRendersWithoutVideo) {
     EXPECT_GT(font->measure("WWW").width, font->measure("iii").width);
     EXPECT_GE(font->lineSkip(), font->height() - 1.0f);
 
-    const SurfacePtr glyph = font->render("G");
-    ASSERT_NE(glyph, nullptr);
-    EXPECT_EQ(static_cast<float>(glyph->w), font->measure("G").width);
-    EXPECT_EQ(static_cast<float>(glyph->h), font->height());
-    EXPECT_EQ(font->render(""), nullptr);
+    const auto glyph = font->render("G");
+    ASSERT_TRUE(glyph.has_value());
+    EXPECT_EQ(static_cast<float>(glyph->width), font->measure("G").width);
+    EXPECT_EQ(static_cast<float>(glyph->height), font->height());
+    ASSERT_EQ(glyph->rgba.size(), static_cast<std::size_t>(glyph->width * glyph->height * 4));
+    // White ink on a transparent ground.
+    int inked = 0;
+    for (std::size_t i = 0; i < glyph->rgba.size(); i += 4) {
+        if (glyph->rgba[i + 3] > 128) {
+            ++inked;
+            EXPECT_EQ(glyph->rgba[i], 255);
+        }
+    }
+    EXPECT_GT(inked, glyph->width);
+    EXPECT_LT(inked, glyph->width * glyph->height / 2);
+    EXPECT_FALSE(font->render("").has_value());
 }
 
 TEST(TextLayout, SplitsUtf8IntoCharacters) {
