@@ -52,14 +52,14 @@ void PhysicsBody::setPosition(Vec2 position) {
     }
     if (position != position_) {
         position_ = position;
-        shapeStale_ = true;
+        markMoved();
     }
 }
 
 void PhysicsBody::setRotation(float degreesClockwise) {
     if (degreesClockwise != rotation_) {
         rotation_ = degreesClockwise;
-        shapeStale_ = true;
+        markMoved();
     }
 }
 
@@ -67,13 +67,13 @@ void PhysicsBody::setScale(float scaleX, float scaleY) {
     if (scaleX != scaleX_ || scaleY != scaleY_) {
         scaleX_ = scaleX;
         scaleY_ = scaleY;
-        shapeStale_ = true;
+        markMoved();
     }
 }
 
 void PhysicsBody::moveBy(Vec2 delta) {
     position_ += delta;
-    shapeStale_ = true;
+    markMoved();
 }
 
 const WorldShape& PhysicsBody::getWorldShape() const {

@@ -82,6 +82,10 @@ private:
 
     // Moves made by the world itself, which must not count as an outside placement.
     void moveBy(Vec2 delta);
+    void markMoved() {
+        shapeStale_ = true;
+        movedSinceDetection_ = true;
+    }
     void changeVelocity(Vec2 velocity) { velocity_ = velocity; }
 
     bool circle_;
@@ -116,6 +120,9 @@ private:
 
     mutable WorldShape shape_;
     mutable bool shapeStale_ = true;
+    // Set by any change of placement, cleared when the world has looked for overlaps: a pair of
+    // bodies that have both stayed put keeps its last answer without being tested again.
+    bool movedSinceDetection_ = true;
 };
 
 } // namespace engine

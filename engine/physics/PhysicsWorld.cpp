@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -107,7 +108,7 @@ void PhysicsWorld::attach(PhysicsBody* body) {
     body->retain();
     body->world_ = this;
     body->serial_ = nextSerial_++;
-    body->shapeStale_ = true;
+    body->markMoved();
     bodies_.push_back(body);
 }
 
@@ -128,6 +129,9 @@ void PhysicsWorld::detach(PhysicsBody* body) {
 void PhysicsWorld::setEnabledNow(PhysicsBody* body, bool enabled) {
     if (!enabled && body->world_ == this) {
         dropContactsOf(body);
+    }
+    if (enabled && !body->enabled_) {
+        body->markMoved();
     }
     body->enabled_ = enabled;
 }
@@ -184,54 +188,85 @@ void PhysicsWorld::integrate(float dt) {
 // only in the old list have separated, pairs only in the new one have begun. Both lists are in
 // the order of arrival of the bodies, so the comparison is a single merge.
 void PhysicsWorld::findOverlaps() {
-    const std::size_t count = bodies_.size();
-    bounds_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (bodies_[i]->enabled_) {
-            bounds_[i] = bodies_[i]->getWorldShape().bounds();
+    active_.clear();
+    for (PhysicsBody* body : bodies_) {
+        if (body->enabled_) {
+            active_.push_back({body->getWorldShape().bounds(), body});
         }
     }
+    keepUnmovedPairs();
+    testMovedPairs();
+    for (PhysicsBody* body : bodies_) {
+        body->movedSinceDetection_ = false;
+    }
+    const auto byKey = [](const Contact& l, const Contact& r) { return l.key < r.key; };
+    found_.clear();
+    std::merge(current_.begin(), current_.end(), fresh_.begin(), fresh_.end(),
+               std::back_inserter(found_), byKey);
+
+    merged_.clear();
+    ended_.clear();
+    begun_.clear();
+    std::size_t old = 0;
+    std::size_t now = 0;
+    while (old < contacts_.size() || now < found_.size()) {
+        if (now == found_.size() ||
+            (old < contacts_.size() && contacts_[old].key < found_[now].key)) {
+            ended_.push_back(contacts_[old++]);
+        } else if (old == contacts_.size() || found_[now].key < contacts_[old].key) {
+            begun_.push_back(merged_.size());
+            merged_.push_back(found_[now++]);
+        } else {
+            merged_.push_back(contacts_[old++]);
+            ++now;
+        }
+    }
+    contacts_.swap(merged_);
+}
+
+// Two bodies that have both stayed put since the last look overlap exactly as they did then,
+// so most of a level's pieces (and the heaps of parked ones) cost nothing from step to step.
+void PhysicsWorld::keepUnmovedPairs() {
     current_.clear();
+    for (const Contact& contact : contacts_) {
+        const PhysicsBody& a = *contact.first;
+        const PhysicsBody& b = *contact.second;
+        if (!a.movedSinceDetection_ && !b.movedSinceDetection_ &&
+            (isTested(a, b) || masksCollide(a, b))) {
+            current_.push_back(contact);
+        }
+    }
+}
+
+// Every pair with at least one moved body, tested afresh.
+void PhysicsWorld::testMovedPairs() {
+    fresh_.clear();
+    const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        PhysicsBody& a = *bodies_[i];
-        if (!a.enabled_) {
+        if (!active_[i].body->movedSinceDetection_) {
             continue;
         }
-        for (std::size_t j = i + 1; j < count; ++j) {
-            PhysicsBody& b = *bodies_[j];
-            if (!b.enabled_ || !bounds_[i].intersectsRect(bounds_[j])) {
+        const Rect bounds = active_[i].bounds;
+        for (std::size_t j = 0; j < count; ++j) {
+            // A pair of two moved bodies is tested once, from the earlier one.
+            if (j == i || (j < i && active_[j].body->movedSinceDetection_) ||
+                !bounds.intersectsRect(active_[j].bounds)) {
                 continue;
             }
+            PhysicsBody& a = *active_[std::min(i, j)].body;
+            PhysicsBody& b = *active_[std::max(i, j)].body;
             const bool tested = isTested(a, b);
             if ((!tested && !masksCollide(a, b)) ||
                 !collide(a.getWorldShape(), b.getWorldShape())) {
                 continue;
             }
             const bool swap = b.circle_ && !a.circle_;
-            current_.push_back(Contact{swap ? &b : &a, swap ? &a : &b,
-                                       PairKey{a.serial_, b.serial_}, tested, false, false});
+            fresh_.push_back(Contact{swap ? &b : &a, swap ? &a : &b, PairKey{a.serial_, b.serial_},
+                                     tested, false, false});
         }
     }
-
-    std::vector<Contact> merged;
-    merged.reserve(contacts_.size() + current_.size());
-    ended_.clear();
-    begun_.clear();
-    std::size_t old = 0;
-    std::size_t now = 0;
-    while (old < contacts_.size() || now < current_.size()) {
-        if (now == current_.size() ||
-            (old < contacts_.size() && contacts_[old].key < current_[now].key)) {
-            ended_.push_back(contacts_[old++]);
-        } else if (old == contacts_.size() || current_[now].key < contacts_[old].key) {
-            begun_.push_back(merged.size());
-            merged.push_back(current_[now++]);
-        } else {
-            merged.push_back(contacts_[old++]);
-            ++now;
-        }
-    }
-    contacts_.swap(merged);
+    std::sort(fresh_.begin(), fresh_.end(),
+              [](const Contact& l, const Contact& r) { return l.key < r.key; });
 }
 
 void PhysicsWorld::reportSeparations(const std::vector<Contact>& ended) {

@@ -83,6 +83,8 @@ private:
 
     void integrate(float dt);
     void findOverlaps();
+    void keepUnmovedPairs();
+    void testMovedPairs();
     void reportSeparations(const std::vector<Contact>& ended);
     void reportBegins();
     void respond();
@@ -97,10 +99,17 @@ private:
     std::vector<PendingChange> pending_;
 
     // Scratch reused from step to step.
-    std::vector<Contact> current_;
+    std::vector<Contact> current_; // pairs kept from the last step
+    std::vector<Contact> fresh_;   // pairs with a moved body, tested this step
+    std::vector<Contact> found_;   // both, in key order
+    std::vector<Contact> merged_;
     std::vector<Contact> ended_;
     std::vector<std::size_t> begun_; // indices into contacts_
-    std::vector<Rect> bounds_;
+    struct Proxy {
+        Rect bounds;
+        PhysicsBody* body;
+    };
+    std::vector<Proxy> active_; // the enabled bodies, in order of arrival
 };
 
 } // namespace engine
