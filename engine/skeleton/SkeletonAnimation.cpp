@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kEndTolerance = 1e-4f;
+
 std::optional<std::string> readText(const std::string& file, std::string& error) {
     const FileSystem& files = Director::getInstance()->getFileSystem();
     const std::string path = files.fullPathForFilename(file);
@@ -153,11 +155,13 @@ void SkeletonAnimation::update(float dt) {
             continue;
         }
         track.time += dt;
+        const float duration = track.animation->duration;
         if (!track.loop) {
-            track.time = std::min(track.time, track.animation->duration);
-        } else if (track.animation->duration > 0.0f) {
+            // Frame steps summed in floats fall a hair short of the end; that hair is the end.
+            track.time = track.time >= duration - kEndTolerance ? duration : track.time;
+        } else if (duration > 0.0f) {
             // Wrapping here keeps the clock precise however long the loop runs.
-            track.time = std::fmod(track.time, track.animation->duration);
+            track.time = std::fmod(track.time, duration);
         }
     }
     refreshPose();

@@ -58,7 +58,9 @@ TEST_F(SkeletonNode, AOneShotAnimationCompletesAndHoldsItsLastPose) {
     runFor(1.0f);
     EXPECT_FALSE(node->isComplete());
     EXPECT_NEAR(node->getPose().boneToSkeleton[1].apply({0, 0}).x, 15.0f, 0.2f);
-    runFor(1.1f);
+    runFor(59.0f / 60.0f);
+    EXPECT_FALSE(node->isComplete());
+    runFor(1.0f / 60.0f); // two seconds of frames end a two-second animation
     EXPECT_TRUE(node->isComplete());
     const Vec2 end = node->getPose().boneToSkeleton[1].apply({0, 0});
     EXPECT_NEAR(end.x, 20.0f, 1e-3f);
