@@ -49,6 +49,12 @@ private:
     std::vector<EventListener*> listeners_;
 };
 
+// Checked again right before each call: the list was drawn up before the first one.
+bool canHearNow(const EventListener* listener) {
+    const Node* node = listener->getAssociatedNode();
+    return listener->isRegistered() && node != nullptr && node->isRunning() && !node->isPaused();
+}
+
 } // namespace
 
 EventDispatcher::~EventDispatcher() {
@@ -150,9 +156,10 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch) {
     const int id = touch.getId();
     for (EventListener* base : listeners.get()) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
-        // Removed by an earlier callback. The switch is read once per event, so a handler
-        // that switches input off does not silence the listeners below it for this touch.
-        if (!listener->isRegistered()) {
+        // An earlier callback may have removed the listener or taken its node off the stage.
+        // The switch is read once per event, so a handler that switches input off does not
+        // silence the listeners below it for this touch.
+        if (!canHearNow(listener)) {
             continue;
         }
         if (phase == TouchPhase::Began) {
@@ -190,7 +197,7 @@ bool EventDispatcher::dispatchContactBegin(PhysicsContact& contact) {
     bool collide = true;
     for (EventListener* base : listeners.get()) {
         auto* listener = static_cast<EventListenerPhysicsContact*>(base);
-        if (listener->isRegistered() && listener->onContactBegin) {
+        if (canHearNow(listener) && listener->onContactBegin) {
             collide = listener->onContactBegin(contact) && collide;
         }
     }
@@ -205,7 +212,7 @@ void EventDispatcher::dispatchContactSeparate(PhysicsContact& contact) {
         hearingListeners(static_cast<int>(EventListener::Type::PhysicsContact))};
     for (EventListener* base : listeners.get()) {
         auto* listener = static_cast<EventListenerPhysicsContact*>(base);
-        if (listener->isRegistered() && listener->onContactSeparate) {
+        if (canHearNow(listener) && listener->onContactSeparate) {
             listener->onContactSeparate(contact);
         }
     }

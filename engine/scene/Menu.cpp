@@ -40,42 +40,49 @@ bool Menu::init() {
         if (!enabled_ || !isVisible()) {
             return false;
         }
-        selectedItem_ = itemAt(touch->getLocation());
-        if (selectedItem_ == nullptr) {
-            return false;
-        }
-        selectedItem_->selected();
-        return true;
+        select(itemAt(touch->getLocation()));
+        return selectedItem_ != nullptr;
     };
     listener->onTouchMoved = [this](Touch* touch, Event*) {
-        MenuItemImage* now = itemAt(touch->getLocation());
-        if (now != selectedItem_) {
-            if (selectedItem_ != nullptr) {
-                selectedItem_->unselected();
-            }
-            selectedItem_ = now;
-            if (selectedItem_ != nullptr) {
-                selectedItem_->selected();
-            }
+        MenuItemImage* under = itemAt(touch->getLocation());
+        if (under != selectedItem_) {
+            select(under);
         }
     };
-    listener->onTouchEnded = [this](Touch*, Event*) {
+    listener->onTouchEnded = [this](Touch* touch, Event*) {
         MenuItemImage* item = selectedItem_;
-        selectedItem_ = nullptr;
-        if (item != nullptr) {
-            item->unselected();
+        if (item == nullptr) {
+            return;
+        }
+        // Held across the callback, which may tear the menu down.
+        item->retain();
+        const bool onItem = itemAt(touch->getLocation()) == item;
+        select(nullptr);
+        if (onItem) {
             item->activate();
         }
+        item->release();
     };
-    listener->onTouchCancelled = [this](Touch*, Event*) {
-        if (selectedItem_ != nullptr) {
-            selectedItem_->unselected();
-        }
-        selectedItem_ = nullptr;
-    };
+    listener->onTouchCancelled = [this](Touch*, Event*) { select(nullptr); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                           this);
     return true;
+}
+
+Menu::~Menu() {
+    select(nullptr);
+}
+
+void Menu::select(MenuItemImage* item) {
+    if (selectedItem_ != nullptr) {
+        selectedItem_->unselected();
+        selectedItem_->release();
+    }
+    selectedItem_ = item;
+    if (selectedItem_ != nullptr) {
+        selectedItem_->retain();
+        selectedItem_->selected();
+    }
 }
 
 MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {

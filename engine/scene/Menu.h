@@ -24,8 +24,10 @@ public:
 
 protected:
     Menu() = default;
+    ~Menu() override;
 
 private:
+    void select(MenuItemImage* item);
     MenuItemImage* itemAt(Vec2 worldPoint) const;
 
     MenuItemImage* selectedItem_ = nullptr;
