@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/DebugLog.h"
 #include "engine/base/RandomSource.h"
@@ -43,6 +44,7 @@ void Director::destroyInstance() {
     director->releaseScenes();
     director->eventDispatcher_->removeAllEventListeners();
     director->scheduler_->unscheduleAll();
+    director->actionManager_->removeAllActions();
     director->pool_.clear();
     if (director->view_ != nullptr) {
         director->view_->release();
@@ -60,6 +62,7 @@ Director::Director()
       random_(std::make_unique<RandomSource>()),
       messageBox_(std::make_unique<RecordingMessageBox>()),
       renderer_(std::make_unique<NullRenderer>()), scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 
 Director::~Director() = default;
@@ -165,7 +168,7 @@ void Director::mainLoop(float dt) {
     ++totalFrames_;
     eventDispatcher_->dispatchQueuedTouches();
     if (!paused_) {
-        // TODO: step the action manager here, before the scheduler, once engine/actions lands.
+        actionManager_->update(dt);
         scheduler_->update(dt);
     }
     if (nextScene_ != nullptr) {

@@ -77,7 +77,7 @@ public:
 
     AutoreleasePool& getAutoreleasePool() { return pool_; }
     Scheduler* getScheduler() const { return scheduler_.get(); }
-    ActionManager* getActionManager() const { return actionManager_; }
+    ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
     TextureCache* getTextureCache() const;
 
@@ -117,8 +117,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     mutable std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<Scheduler> scheduler_;
-    // TODO: own the action manager once engine/actions lands.
-    ActionManager* actionManager_ = nullptr;
+    std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
     AutoreleasePool pool_;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -53,7 +54,6 @@ Node::~Node() {
     if (Director* director = Director::getInstanceIfAlive()) {
         director->getScheduler()->unscheduleAllForTarget(this);
         director->getEventDispatcher()->removeEventListenersForTarget(this);
-        // TODO: drop this node's actions from the action manager once engine/actions lands.
     }
 }
 
@@ -172,16 +172,23 @@ Scene* Node::getScene() const {
 }
 
 Action* Node::runAction(Action* action) {
-    // TODO: hand the action to the director's action manager once engine/actions lands.
+    if (action != nullptr) {
+        Director::getInstance()->getActionManager()->addAction(action, this,
+                                                               isEffectivelyPaused());
+    }
     return action;
 }
 
-void Node::stopAllActions() {}
+void Node::stopAllActions() {
+    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action*) {}
+void Node::stopAction(Action* action) {
+    Director::getInstance()->getActionManager()->removeAction(action);
+}
 
 std::size_t Node::getNumberOfRunningActions() const {
-    return 0;
+    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
 void Node::scheduleUpdate() {
@@ -231,12 +238,12 @@ void Node::resume() {
 
 void Node::pauseOwnTargets() {
     Director::getInstance()->getScheduler()->pauseTarget(this);
-    // TODO: pause this node's actions once engine/actions lands.
+    Director::getInstance()->getActionManager()->pauseTarget(this);
 }
 
 void Node::resumeOwnTargets() {
     Director::getInstance()->getScheduler()->resumeTarget(this);
-    // TODO: resume this node's actions once engine/actions lands.
+    Director::getInstance()->getActionManager()->resumeTarget(this);
 }
 
 void Node::onEnter() {
