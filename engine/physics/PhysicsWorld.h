@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsContact.h"
 
 #include <cstddef>
@@ -90,6 +90,7 @@ private:
     void respond();
     void applyPendingChanges();
 
+    // A gentle fall in design units; scenes that want none say so.
     Vec2 gravity_{0.0f, -98.0f};
     float speed_ = 1.0f;
     bool stepping_ = false;
