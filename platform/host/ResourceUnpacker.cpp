@@ -205,7 +205,11 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 }
 
 fs::path temporaryNameFor(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + ".part");
+    // Built with append rather than operator+: GCC 12 at -O3 reports a false -Wrestrict overlap
+    // for a literal prepended to a temporary string.
+    std::string name = ".";
+    name.append(target.filename().string()).append(".part");
+    return target.parent_path() / name;
 }
 
 // Copies one entry to its temporary file; the caller renames it into place.
