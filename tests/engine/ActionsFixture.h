@@ -6,20 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace engine::testing {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-// An action manager driven frame by frame, with nodes that live for the whole test. It is the
-// director's manager when the director has one, so that nodes stopping their own actions (on
-// removal with clean-up) reach the manager under test.
+// The director's action manager driven frame by frame, with nodes that live for the whole test.
 class ActionsTest : public ::testing::Test {
 protected:
-    ActionsTest() : manager(pickManager()) {}
-
     void TearDown() override {
         manager.removeAllActions();
         for (Ref* object : kept_) {
@@ -29,11 +24,6 @@ protected:
     }
 
     static void drainPool() { Director::getInstance()->getAutoreleasePool().clear(); }
-
-    // Whether nodes talk to the manager under test (stopAllActions, clean-up on removal).
-    bool nodesUseThisManager() const {
-        return Director::getInstance()->getActionManager() == &manager;
-    }
 
     Node* makeNode() { return keep(Node::create()); }
 
@@ -61,20 +51,7 @@ protected:
         }
     }
 
-private:
-    ActionManager& pickManager() {
-        ActionManager* shared = Director::getInstance()->getActionManager();
-        if (shared == nullptr) {
-            own_ = std::make_unique<ActionManager>();
-            shared = own_.get();
-        }
-        return *shared;
-    }
-
-    std::unique_ptr<ActionManager> own_;
-
-protected:
-    ActionManager& manager;
+    ActionManager& manager = *Director::getInstance()->getActionManager();
 
 private:
     std::vector<Ref*> kept_;

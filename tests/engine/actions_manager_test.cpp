@@ -89,7 +89,7 @@ TEST_F(ManagerTest, NewTargetCanStartPaused) {
 TEST_F(ManagerTest, CallbackStoppingItsOwnTargetEndsEveryActionOfThatTarget) {
     Node* node = makeNode();
     Node* bystander = makeNode();
-    run(Sequence::create(CallFunc::create([&] { manager.removeAllActionsFromTarget(node); }),
+    run(Sequence::create(CallFunc::create([&] { node->stopAllActions(); }),
                          MoveTo::create(0.0f, {5.0f, 5.0f})),
         node);
     run(MoveTo::create(0.0f, {6.0f, 6.0f}), node);
@@ -125,9 +125,7 @@ TEST_F(ManagerTest, RemoveSelfTakesTheNodeOutAndStopsItsOtherActions) {
     EXPECT_EQ(parent->getChildren().size(), 1u);
     frame();
     EXPECT_TRUE(parent->getChildren().empty());
-    if (nodesUseThisManager()) {
-        EXPECT_TRUE(destroyed); // the clean-up stopped and dropped the node's other action
-    }
+    EXPECT_TRUE(destroyed); // the clean-up stopped and dropped the node's other action
     frames(3);
 }
 

@@ -187,7 +187,7 @@ TEST_F(MotionTest, BlinkTogglesAndRestoresTheVisibilityItFound) {
     run(Blink::create(1.0f, 3), hidden);
     frames(15);
     EXPECT_TRUE(hidden->isVisible());
-    manager.removeAllActionsFromTarget(hidden);
+    hidden->stopAllActions();
     EXPECT_FALSE(hidden->isVisible());
 }
 
