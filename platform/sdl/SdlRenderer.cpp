@@ -1,0 +1,279 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "engine/base/DebugLog.h"
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+SDL_Color toSdl(engine::Color4B color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Size designSize, engine::DebugLog& log,
+                         CacheCount cacheCount)
+    : renderer_(renderer), designSize_(designSize), log_(log), cacheCount_(std::move(cacheCount)) {
+    if (cacheCount_) {
+        lastCacheCount_ = cacheCount_();
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    dropAllTextures();
+}
+
+void SdlRenderer::dropAllTextures() {
+    for (auto& entry : textures_) {
+        SDL_DestroyTexture(entry.second.texture);
+    }
+    textures_.clear();
+}
+
+void SdlRenderer::dropIdleTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastFrame > kIdleFramesBeforeDrop) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::beginFrame() {
+    ++frame_;
+    if (cacheCount_) {
+        const std::size_t cached = cacheCount_();
+        if (cached < lastCacheCount_) {
+            dropAllTextures();
+        }
+        lastCacheCount_ = cached;
+    }
+    dropIdleTextures();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool hasDesign = designSize_.width > 0.0f && designSize_.height > 0.0f;
+    scaleX_ = hasDesign ? static_cast<float>(width) / designSize_.width : 1.0f;
+    scaleY_ = hasDesign ? static_cast<float>(height) / designSize_.height : 1.0f;
+    outputHeight_ = static_cast<float>(height);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderClear(renderer_);
+}
+
+const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& texture) {
+    if (const auto found = textures_.find(texture.getId()); found != textures_.end()) {
+        found->second.lastFrame = frame_;
+        return &found->second;
+    }
+    const int width = texture.getPixelsWide();
+    const int height = texture.getPixelsHigh();
+    const auto& pixels = texture.getPixels();
+    if (width <= 0 || height <= 0 ||
+        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        return nullptr;
+    }
+    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, width, height);
+    if (uploaded == nullptr) {
+        log_.logf("texture \"%s\" could not be uploaded: %s", texture.getName().c_str(),
+                  SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(uploaded, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    bool opaque = true;
+    for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
+        opaque = pixels[alpha] == 255;
+    }
+    return &textures_.emplace(texture.getId(), Uploaded{uploaded, frame_, opaque}).first->second;
+}
+
+SDL_FPoint SdlRenderer::toOutput(engine::Vec2 designPoint) const {
+    return {designPoint.x * scaleX_, outputHeight_ - designPoint.y * scaleY_};
+}
+
+bool SdlRenderer::isAxisAligned(const engine::AffineTransform& t) {
+    return t.b == 0.0f && t.c == 0.0f && t.a != 0.0f && t.d != 0.0f;
+}
+
+SDL_FRect SdlRenderer::outputRect(engine::Size size, const engine::AffineTransform& toWorld) const {
+    const SDL_FPoint first = toOutput(toWorld.apply({0.0f, 0.0f}));
+    const SDL_FPoint second = toOutput(toWorld.apply({size.width, size.height}));
+    return {std::min(first.x, second.x), std::min(first.y, second.y), std::abs(second.x - first.x),
+            std::abs(second.y - first.y)};
+}
+
+void SdlRenderer::pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine::Size size,
+                           const engine::AffineTransform& toWorld, engine::Color4B color) {
+    if (texture != batchTexture_) {
+        flush();
+        batchTexture_ = texture;
+    }
+    const SDL_Color tint = toSdl(color);
+    const int first = static_cast<int>(vertices_.size());
+    // The item's space is y-up with its origin at the bottom left; textures are y-down.
+    const float left = uv.minX();
+    const float right = uv.maxX();
+    const float top = uv.minY();
+    const float bottom = uv.maxY();
+    const float width = size.width;
+    const float height = size.height;
+    vertices_.push_back({toOutput(toWorld.apply({0.0f, 0.0f})), tint, {left, bottom}});
+    vertices_.push_back({toOutput(toWorld.apply({width, 0.0f})), tint, {right, bottom}});
+    vertices_.push_back({toOutput(toWorld.apply({width, height})), tint, {right, top}});
+    vertices_.push_back({toOutput(toWorld.apply({0.0f, height})), tint, {left, top}});
+    // Four triangles around the centre: SDL's software renderer takes two triangles that
+    // make a screen-aligned rectangle for a plain copy and then loses quarter turns and
+    // mirrorings, which a fan never looks like.
+    vertices_.push_back({toOutput(toWorld.apply({width / 2.0f, height / 2.0f})),
+                         tint,
+                         {(left + right) / 2.0f, (top + bottom) / 2.0f}});
+    for (const int corner : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) {
+        indices_.push_back(first + corner);
+    }
+}
+
+void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect& source,
+                              const engine::AffineTransform& toWorld, engine::Color4B tint) {
+    if (tint.a == 0 || source.size.width <= 0.0f || source.size.height <= 0.0f) {
+        return;
+    }
+    const Uploaded* uploaded = textureFor(texture);
+    if (uploaded == nullptr) {
+        return;
+    }
+    if (!isAxisAligned(toWorld)) {
+        const float width = static_cast<float>(texture.getPixelsWide());
+        const float height = static_cast<float>(texture.getPixelsHigh());
+        const engine::Rect uv{source.origin.x / width, source.origin.y / height,
+                              source.size.width / width, source.size.height / height};
+        pushQuad(uploaded->texture, uv, source.size, toWorld, tint);
+        return;
+    }
+    // Upright and mirrored items are plain copies: exact texels and the fastest path there is.
+    flush();
+    const SDL_Rect from{static_cast<int>(std::lround(source.origin.x)),
+                        static_cast<int>(std::lround(source.origin.y)),
+                        static_cast<int>(std::lround(source.size.width)),
+                        static_cast<int>(std::lround(source.size.height))};
+    const SDL_FRect to = outputRect(source.size, toWorld);
+    int flip = SDL_FLIP_NONE;
+    if (toWorld.a < 0.0f) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (toWorld.d < 0.0f) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_SetTextureColorMod(uploaded->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(uploaded->texture, tint.a);
+    SDL_SetTextureBlendMode(uploaded->texture, uploaded->opaque && tint.a == 255
+                                                   ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, uploaded->texture, &from, &to, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform& toWorld,
+                                engine::Color4B color) {
+    if (color.a == 0 || size.width <= 0.0f || size.height <= 0.0f) {
+        return;
+    }
+    if (!isAxisAligned(toWorld)) {
+        pushQuad(nullptr, {}, size, toWorld, color);
+        return;
+    }
+    flush();
+    const SDL_FRect rect = outputRect(size, toWorld);
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlRenderer::flush() {
+    if (indices_.empty()) {
+        return;
+    }
+    // Copies may have left their tint and blending on the texture; here the vertices tint.
+    if (batchTexture_ != nullptr) {
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0) {
+        log_.logf("drawing failed: %s", SDL_GetError());
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    batchTexture_ = nullptr;
+    if (!screenshotPath_.empty()) {
+        saveRequestedScreenshot();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::saveRequestedScreenshot() {
+    const std::string path = std::exchange(screenshotPath_, {});
+    SDL_Surface* shot = captureDesignSpace();
+    if (shot == nullptr || !savePng(shot, path)) {
+        log_.logf("screenshot \"%s\" could not be written: %s", path.c_str(), SDL_GetError());
+    }
+    SDL_FreeSurface(shot);
+}
+
+SDL_Surface* SdlRenderer::captureDesignSpace() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* output =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (output == nullptr) {
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, output->pixels,
+                             output->pitch) != 0) {
+        SDL_FreeSurface(output);
+        return nullptr;
+    }
+    const int designWidth = static_cast<int>(designSize_.width);
+    const int designHeight = static_cast<int>(designSize_.height);
+    if (designWidth <= 0 || designHeight <= 0 || (designWidth == width && designHeight == height)) {
+        return output;
+    }
+    SDL_Surface* design =
+        SDL_CreateRGBSurfaceWithFormat(0, designWidth, designHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (design != nullptr) {
+        SDL_SetSurfaceBlendMode(output, SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(output, nullptr, design, nullptr) != 0) {
+            SDL_FreeSurface(design);
+            design = nullptr;
+        }
+    }
+    SDL_FreeSurface(output);
+    return design;
+}
+
+bool SdlRenderer::savePng(SDL_Surface* surface, const std::string& path) {
+    return surface != nullptr && IMG_SavePNG(surface, path.c_str()) == 0;
+}
+
+} // namespace platform

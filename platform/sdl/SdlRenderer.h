@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class DebugLog;
+}
+
+namespace platform {
+
+// Draws the engine's items with SDL_Renderer. Upright (or mirrored) items are copied as
+// rectangles; every other item becomes triangles carrying its full transform, so rotation, skew
+// and uneven scales need no special cases, and consecutive ones of one texture go to SDL in one
+// batch. The design space is stretched over the whole output (each
+// axis on its own) with its origin at the bottom left.
+class SdlRenderer : public engine::Renderer {
+public:
+    // How many textures the engine's cache holds; when the count falls (the game emptied the
+    // cache before a fade), the uploaded copies are dropped too and drawn ones come back lazily.
+    using CacheCount = std::function<std::size_t()>;
+
+    // Textures no frame has drawn for this long are let go: labels make a texture per letter
+    // and forget it when their text changes.
+    static constexpr std::uint64_t kIdleFramesBeforeDrop = 300;
+
+    SdlRenderer(SDL_Renderer* renderer, engine::Size designSize, engine::DebugLog& log,
+                CacheCount cacheCount = {});
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer() override;
+
+    void setDesignSize(engine::Size designSize) { designSize_ = designSize; }
+    engine::Size getDesignSize() const { return designSize_; }
+    // Drawn behind everything, where no item covers the design space.
+    void setClearColor(SDL_Color color) { clearColor_ = color; }
+
+    void beginFrame() override;
+    void drawTexture(const engine::Texture& texture, const engine::Rect& source,
+                     const engine::AffineTransform& toWorld, engine::Color4B tint) override;
+    void drawSolidRect(engine::Size size, const engine::AffineTransform& toWorld,
+                       engine::Color4B color) override;
+    // Hands the frame to SDL and shows it, saving it first when a screenshot was asked for.
+    void endFrame() override;
+
+    // The next frame drawn is also written to `path` as a PNG of the design size.
+    void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    bool hasPendingScreenshot() const { return !screenshotPath_.empty(); }
+    // What the output shows now, scaled to the design size; null on failure. The caller frees it.
+    SDL_Surface* captureDesignSpace() const;
+    static bool savePng(SDL_Surface* surface, const std::string& path);
+
+    std::size_t getUploadedTextureCount() const { return textures_.size(); }
+    std::uint64_t getFramesDrawn() const { return frame_; }
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+        // Every texel fully opaque: drawn without blending when the tint is opaque too.
+        bool opaque = false;
+    };
+
+    static bool isAxisAligned(const engine::AffineTransform& toWorld);
+    const Uploaded* textureFor(const engine::Texture& texture);
+    SDL_FRect outputRect(engine::Size size, const engine::AffineTransform& toWorld) const;
+    void pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine::Size size,
+                  const engine::AffineTransform& toWorld, engine::Color4B color);
+    SDL_FPoint toOutput(engine::Vec2 designPoint) const;
+    void flush();
+    void dropAllTextures();
+    void dropIdleTextures();
+    void saveRequestedScreenshot();
+
+    SDL_Renderer* renderer_;
+    engine::Size designSize_;
+    engine::DebugLog& log_;
+    CacheCount cacheCount_;
+    std::size_t lastCacheCount_ = 0;
+    SDL_Color clearColor_{0, 0, 0, 255};
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    float outputHeight_ = 0.0f;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, Uploaded> textures_;
+    // The batch being gathered: all of one texture (or none, for solid rectangles).
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::string screenshotPath_;
+};
+
+} // namespace platform

@@ -1,0 +1,299 @@
+// What SdlRenderer puts on the screen: the design space's orientation and exact-fit stretch,
+// transforms, tints and opacity, and the lifetime of uploaded textures. Drawn with SDL's
+// software renderer into a plain surface, so no window or display is needed.
+
+#include "engine/base/DebugLog.h"
+#include "engine/director/Director.h"
+#include "engine/render/Texture.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using engine::AffineTransform;
+using engine::Color4B;
+using engine::Texture;
+using platform::SdlRenderer;
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        renderer_.reset();
+        for (Texture* texture : textures_) {
+            texture->release();
+        }
+        if (sdl_ != nullptr) {
+            SDL_DestroyRenderer(sdl_);
+        }
+        SDL_FreeSurface(target_);
+        engine::Director::destroyInstance();
+    }
+
+    // An output of `width` x `height` pixels showing a design space of `design`.
+    void makeOutput(int width, int height, engine::Size design) {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+        log_.setEchoToStderr(false);
+        renderer_ =
+            std::make_unique<SdlRenderer>(sdl_, design, log_, [this] { return cacheCount_; });
+    }
+
+    // A texture whose rows, from the top, have the given colours.
+    Texture* stripes(int width, const std::vector<Color4B>& rows) {
+        std::vector<std::uint8_t> rgba;
+        for (const Color4B& row : rows) {
+            for (int x = 0; x < width; ++x) {
+                rgba.insert(rgba.end(), {row.r, row.g, row.b, row.a});
+            }
+        }
+        Texture* texture =
+            Texture::createWithPixels("stripes", width, static_cast<int>(rows.size()), rgba);
+        texture->retain();
+        textures_.push_back(texture);
+        return texture;
+    }
+
+    Pixel at(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(target_->pixels) + y * target_->pitch;
+        const std::uint8_t* p = row + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    static void expectNear(Pixel got, Pixel want, int tolerance = 3) {
+        EXPECT_NEAR(got.r, want.r, tolerance);
+        EXPECT_NEAR(got.g, want.g, tolerance);
+        EXPECT_NEAR(got.b, want.b, tolerance);
+    }
+
+    engine::DebugLog log_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::vector<Texture*> textures_;
+    std::size_t cacheCount_ = 0;
+};
+
+const Color4B kRed{255, 0, 0, 255};
+const Color4B kBlue{0, 0, 255, 255};
+const Color4B kWhite{255, 255, 255, 255};
+
+TEST_F(SdlRendererTest, DesignSpaceIsYUpAndStretchedOverTheOutputAxisByAxis) {
+    // Design 200 x 100 on 400 x 50 pixels: x doubles, y halves.
+    makeOutput(400, 50, {200, 100});
+    Texture* texture = stripes(2, {kRed, kBlue}); // red on top
+    renderer_->beginFrame();
+    // The 2 x 2 image stretched over design (20..60, 10..50).
+    const AffineTransform place{20, 0, 0, 20, 20, 10};
+    renderer_->drawTexture(*texture, {0, 0, 2, 2}, place, kWhite);
+    renderer_->endFrame();
+
+    // Output x 40..120; design y 10..50 is output rows 25..45, the upper half red.
+    expectNear(at(80, 30), {255, 0, 0});
+    expectNear(at(80, 40), {0, 0, 255});
+    expectNear(at(30, 30), {0, 0, 0});  // left of the item
+    expectNear(at(130, 30), {0, 0, 0}); // right of it
+    expectNear(at(80, 20), {0, 0, 0});  // above it
+    expectNear(at(80, 47), {0, 0, 0});  // below it
+}
+
+TEST_F(SdlRendererTest, SourceRectanglesPickTheirPartOfTheTexture) {
+    makeOutput(100, 100, {100, 100});
+    Texture* texture = stripes(4, {kRed, kBlue, kRed, kBlue});
+    renderer_->beginFrame();
+    // Only the second row (blue), one texel high, drawn 40 x 40.
+    renderer_->drawTexture(*texture, {0, 1, 4, 1}, {10, 0, 0, 40, 10, 10}, kWhite);
+    renderer_->endFrame();
+    expectNear(at(30, 89), {0, 0, 255});
+    expectNear(at(30, 61), {0, 0, 255});
+    expectNear(at(30, 45), {0, 0, 0});
+}
+
+TEST_F(SdlRendererTest, RotationAndSkewComeFromTheTransform) {
+    makeOutput(200, 200, {200, 200});
+    renderer_->beginFrame();
+    // 100 x 10, turned a quarter turn clockwise about its own origin placed at (100, 150):
+    // in the y-up design space it then runs downwards from there.
+    const float turn = static_cast<float>(M_PI / 2);
+    const AffineTransform rotated{
+        std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn), 100, 150};
+    renderer_->drawSolidRect({100, 10}, rotated, kRed);
+    // A square skewed along x: its top edge shifted 50 to the right.
+    renderer_->drawSolidRect({20, 50}, {1, 0, 1, 1, 10, 10}, kBlue);
+    renderer_->endFrame();
+
+    // Design (105, 100) is output (105, 100); design (105, 150) is output row 50.
+    expectNear(at(105, 100), {255, 0, 0});
+    expectNear(at(105, 60), {255, 0, 0});
+    expectNear(at(150, 150), {0, 0, 0});
+    // The skewed square: near its base it covers x 10..30, near its top x 58..78.
+    expectNear(at(15, 188), {0, 0, 255});
+    expectNear(at(70, 142), {0, 0, 255});
+    expectNear(at(15, 142), {0, 0, 0});
+}
+
+TEST_F(SdlRendererTest, MirroredAndQuarterTurnedImagesKeepTheirCorners) {
+    makeOutput(200, 200, {200, 200});
+    // 64 x 64 in four quadrants: red top left, green top right, blue bottom left, white.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color4B quadrant[] = {kRed, {0, 255, 0, 255}, kBlue, kWhite};
+            const Color4B c = quadrant[(y >= 32 ? 2 : 0) + (x >= 32 ? 1 : 0)];
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    Texture* texture = Texture::createWithPixels("quadrants", 64, 64, rgba);
+    texture->retain();
+    textures_.push_back(texture);
+
+    struct Case {
+        const char* name;
+        float a, b, c, d;
+        const char* corners; // on screen: top left, top right, bottom right, bottom left
+    };
+    const Case cases[] = {
+        {"upright", 1, 0, 0, 1, "RGWB"},
+        {"mirrored left to right", -1, 0, 0, 1, "GRBW"},
+        {"mirrored top to bottom", 1, 0, 0, -1, "BWGR"},
+        {"quarter turn clockwise", 0, -1, 1, 0, "BRGW"},
+        {"three quarter turns", 0, 1, -1, 0, "GWBR"},
+        {"half turn", -1, 0, 0, -1, "WBRG"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        // Centred on (100, 100): the item's own centre (32, 32) goes there.
+        const AffineTransform centre{item.a,
+                                     item.b,
+                                     item.c,
+                                     item.d,
+                                     100 - (item.a * 32 + item.c * 32),
+                                     100 - (item.b * 32 + item.d * 32)};
+        renderer_->beginFrame();
+        renderer_->drawTexture(*texture, {0, 0, 64, 64}, centre, kWhite);
+        renderer_->endFrame();
+        std::string seen;
+        for (const auto& [x, y] : {std::pair{84, 84}, {116, 84}, {116, 116}, {84, 116}}) {
+            const Pixel p = at(x, y);
+            seen += p.r > 128 && p.g > 128 ? 'W' : p.r > 128 ? 'R' : p.g > 128 ? 'G' : 'B';
+        }
+        EXPECT_EQ(seen, item.corners);
+    }
+}
+
+TEST_F(SdlRendererTest, TintAndOpacityBlendOverWhatIsBelow) {
+    makeOutput(100, 100, {100, 100});
+    Texture* white = stripes(1, {kWhite});
+    renderer_->beginFrame();
+    renderer_->drawSolidRect({100, 100}, {}, {0, 0, 255, 255});
+    renderer_->drawTexture(*white, {0, 0, 1, 1}, {50, 0, 0, 100, 0, 0}, {255, 255, 0, 128});
+    renderer_->drawTexture(*white, {0, 0, 1, 1}, {50, 0, 0, 100, 50, 0}, {255, 0, 0, 0});
+    renderer_->endFrame();
+    expectNear(at(25, 50), {128, 128, 127}, 4); // half yellow over blue
+    expectNear(at(75, 50), {0, 0, 255});        // fully transparent draws nothing
+}
+
+TEST_F(SdlRendererTest, LaterItemsCoverEarlierOnesAcrossTexturesAndSolidRects) {
+    makeOutput(100, 100, {100, 100});
+    Texture* red = stripes(1, {kRed});
+    Texture* blue = stripes(1, {kBlue});
+    renderer_->beginFrame();
+    renderer_->drawTexture(*red, {0, 0, 1, 1}, {60, 0, 0, 60, 0, 0}, kWhite);
+    renderer_->drawSolidRect({60, 60}, {1, 0, 0, 1, 20, 20}, {0, 255, 0, 255});
+    renderer_->drawTexture(*blue, {0, 0, 1, 1}, {60, 0, 0, 60, 40, 40}, kWhite);
+    renderer_->drawTexture(*red, {0, 0, 1, 1}, {10, 0, 0, 10, 45, 45}, kWhite);
+    renderer_->endFrame();
+    expectNear(at(10, 90), {255, 0, 0});
+    expectNear(at(30, 70), {0, 255, 0});
+    expectNear(at(70, 30), {0, 0, 255});
+    expectNear(at(50, 50), {255, 0, 0});
+}
+
+TEST_F(SdlRendererTest, UploadsEachTextureOnceAndDropsThemWhenTheCacheEmptiesOrTheyIdle) {
+    makeOutput(64, 64, {64, 64});
+    Texture* kept = stripes(1, {kRed});
+    Texture* once = stripes(1, {kBlue});
+    cacheCount_ = 2;
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, engine::Size{64, 64}, log_,
+                                              [this] { return cacheCount_; });
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer_->beginFrame();
+        renderer_->drawTexture(*kept, {0, 0, 1, 1}, {}, kWhite);
+        renderer_->drawTexture(*once, {0, 0, 1, 1}, {}, kWhite);
+        renderer_->endFrame();
+    }
+    EXPECT_EQ(renderer_->getUploadedTextureCount(), 2u);
+
+    cacheCount_ = 0; // the game emptied the texture cache
+    renderer_->beginFrame();
+    EXPECT_EQ(renderer_->getUploadedTextureCount(), 0u);
+    renderer_->drawTexture(*kept, {0, 0, 1, 1}, {}, kWhite);
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->getUploadedTextureCount(), 1u);
+
+    renderer_->beginFrame();
+    renderer_->drawTexture(*once, {0, 0, 1, 1}, {}, kWhite);
+    renderer_->endFrame();
+    // Only `kept` goes on being drawn; `once` idles out.
+    for (std::uint64_t frame = 0; frame <= SdlRenderer::kIdleFramesBeforeDrop + 1; ++frame) {
+        renderer_->beginFrame();
+        renderer_->drawTexture(*kept, {0, 0, 1, 1}, {}, kWhite);
+        renderer_->endFrame();
+    }
+    EXPECT_EQ(renderer_->getUploadedTextureCount(), 1u);
+    expectNear(at(0, 63), {255, 0, 0});
+}
+
+TEST_F(SdlRendererTest, ScreenshotsHoldTheDesignSpaceWhateverTheOutputSize) {
+    makeOutput(512, 384, {1024, 768});
+    const fs::path file = fs::temp_directory_path() / "kb-sdl-renderer-shot.png";
+    fs::remove(file);
+    renderer_->requestScreenshot(file.string());
+    EXPECT_TRUE(renderer_->hasPendingScreenshot());
+    renderer_->beginFrame();
+    renderer_->drawSolidRect({512, 768}, {}, kRed);
+    renderer_->endFrame();
+    EXPECT_FALSE(renderer_->hasPendingScreenshot());
+
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1024);
+    EXPECT_EQ(shot->h, 768);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto pixel = [rgba](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Pixel{p[0], p[1], p[2]};
+    };
+    expectNear(pixel(100, 400), {255, 0, 0});
+    expectNear(pixel(900, 400), {0, 0, 0});
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    fs::remove(file);
+
+    // A path that cannot be written is reported, not fatal.
+    renderer_->requestScreenshot("/nonexistent-dir/shot.png");
+    renderer_->beginFrame();
+    renderer_->endFrame();
+    bool reported = false;
+    for (const std::string& line : log_.lines()) {
+        reported = reported || line.find("could not be written") != std::string::npos;
+    }
+    EXPECT_TRUE(reported);
+}
+
+} // namespace
