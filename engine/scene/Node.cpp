@@ -4,6 +4,8 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
@@ -50,7 +52,11 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
-    detachBodyFromWorld();
+    if (physicsBody_ != nullptr) {
+        detachBodyFromWorld();
+        physicsBody_->setNode(nullptr);
+        physicsBody_->release();
+    }
     if (Director* director = Director::getInstanceIfAlive()) {
         director->getScheduler()->unscheduleAllForTarget(this);
         director->getEventDispatcher()->removeEventListenersForTarget(this);
@@ -173,8 +179,7 @@ Scene* Node::getScene() const {
 
 Action* Node::runAction(Action* action) {
     if (action != nullptr) {
-        Director::getInstance()->getActionManager()->addAction(action, this,
-                                                               isEffectivelyPaused());
+        Director::getInstance()->getActionManager()->addAction(action, this, isEffectivelyPaused());
     }
     return action;
 }
@@ -336,24 +341,71 @@ void Node::setPhysicsBody(PhysicsBody* body) {
     if (body == physicsBody_) {
         return;
     }
-    detachBodyFromWorld();
-    // TODO: retain the body and link it to this node once engine/physics lands.
+    if (physicsBody_ != nullptr) {
+        detachBodyFromWorld();
+        physicsBody_->setNode(nullptr);
+        physicsBody_->release();
+    }
     physicsBody_ = body;
-    if (running_) {
-        attachBodyToWorld();
+    if (physicsBody_ != nullptr) {
+        physicsBody_->retain();
+        physicsBody_->setNode(this);
+        if (running_) {
+            attachBodyToWorld();
+        }
     }
 }
 
 void Node::attachBodyToWorld() {
-    // TODO: add the body to the scene's world once engine/physics lands.
+    if (physicsBody_ == nullptr || physicsBody_->getWorld() != nullptr) {
+        return;
+    }
+    const Scene* scene = getScene();
+    if (PhysicsWorld* world = scene != nullptr ? scene->getPhysicsWorld() : nullptr) {
+        world->addBody(physicsBody_);
+        placeBody();
+    }
 }
 
 void Node::detachBodyFromWorld() {
-    // TODO: take the body out of its world once engine/physics lands.
+    if (physicsBody_ != nullptr) {
+        physicsBody_->removeFromWorld();
+    }
 }
 
 void Node::pushPositionToBody() {
-    // TODO: move the body at once once engine/physics lands.
+    if (physicsBody_ != nullptr && physicsBody_->getWorld() != nullptr) {
+        bodyPlacedAt_ = getNodeToWorldTransform().apply(getAnchorPointInPoints());
+        physicsBody_->setPosition(bodyPlacedAt_);
+    }
+}
+
+void Node::placeBody() {
+    float rotation = 0.0f;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    for (const Node* n = this; n != nullptr; n = n->parent_) {
+        rotation += n->rotation_;
+        scaleX *= n->scaleX_;
+        scaleY *= n->scaleY_;
+    }
+    bodyPlacedAt_ = getNodeToWorldTransform().apply(getAnchorPointInPoints());
+    physicsBody_->setPosition(bodyPlacedAt_);
+    physicsBody_->setRotation(rotation);
+    physicsBody_->setScale(scaleX, scaleY);
+}
+
+void Node::followBody() {
+    const Vec2 now = physicsBody_->getPosition();
+    // Unmoved since the node placed it (a position set in a contact callback included): the
+    // node already stands where it should, and a round trip through the parent's space would
+    // only blur it.
+    if (now == bodyPlacedAt_) {
+        return;
+    }
+    bodyPlacedAt_ = now;
+    const Vec2 inParent = parent_ != nullptr ? parent_->convertToNodeSpace(now) : now;
+    position_ = ignoreAnchorForPosition_ ? inParent - getAnchorPointInPoints() : inParent;
 }
 
 void Node::draw(Renderer&, const AffineTransform&, std::uint8_t) {}

@@ -162,8 +162,10 @@ private:
     void attachBodyToWorld();
     void detachBodyFromWorld();
     void pushPositionToBody();
-    // The post-step sync writes the position without sending it back to the body.
-    void setPositionFromBody(Vec2 position) { position_ = position; }
+    // Before a step: the body takes this node's scene position, rotation and scale.
+    void placeBody();
+    // After a step: the node takes its body's position, without sending it back.
+    void followBody();
 
     Vec2 position_;
     float rotation_ = 0.0f;
@@ -185,6 +187,8 @@ private:
     bool running_ = false;
     bool paused_ = false;
     PhysicsBody* physicsBody_ = nullptr;
+    // The scene position this node last gave its body.
+    Vec2 bodyPlacedAt_;
 };
 
 } // namespace engine

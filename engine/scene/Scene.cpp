@@ -1,6 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -39,16 +42,39 @@ bool Scene::init() {
 }
 
 bool Scene::initWithPhysics() {
-    // TODO: create the physics world once engine/physics lands.
-    return init();
+    if (!init()) {
+        return false;
+    }
+    physicsWorld_ = std::make_unique<PhysicsWorld>();
+    // Contacts go through the one dispatcher, so its switch gates them like touches.
+    physicsWorld_->onContactBegin = [](PhysicsContact& contact) {
+        Director* director = Director::getInstanceIfAlive();
+        return director == nullptr || director->getEventDispatcher()->dispatchContactBegin(contact);
+    };
+    physicsWorld_->onContactSeparate = [](PhysicsContact& contact) {
+        if (Director* director = Director::getInstanceIfAlive()) {
+            director->getEventDispatcher()->dispatchContactSeparate(contact);
+        }
+    };
+    return true;
 }
 
-void Scene::stepPhysics(float) {
-    // TODO: step the world between the two syncs once engine/physics lands.
+void Scene::stepPhysics(float dt) {
+    if (!physicsWorld_) {
+        return;
+    }
+    for (PhysicsBody* body : physicsWorld_->getBodies()) {
+        if (Node* node = body->getNode()) {
+            node->placeBody();
+        }
+    }
+    physicsWorld_->step(dt);
+    for (PhysicsBody* body : physicsWorld_->getBodies()) {
+        Node* node = body->getNode();
+        if (node != nullptr && body->isDynamic()) {
+            node->followBody();
+        }
+    }
 }
-
-void Scene::placeBodiesFromNodes() {}
-
-void Scene::placeNodesFromBodies() {}
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     bool init() override;
     bool initWithPhysics();
 
-    PhysicsWorld* getPhysicsWorld() const { return physicsWorld_; }
+    PhysicsWorld* getPhysicsWorld() const { return physicsWorld_.get(); }
     void stepPhysics(float dt);
 
 protected:
@@ -27,11 +27,7 @@ protected:
     ~Scene() override;
 
 private:
-    void placeBodiesFromNodes();
-    void placeNodesFromBodies();
-
-    // TODO: own the world once engine/physics lands.
-    PhysicsWorld* physicsWorld_ = nullptr;
+    std::unique_ptr<PhysicsWorld> physicsWorld_;
 };
 
 } // namespace engine
