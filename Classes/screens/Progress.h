@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+// The player's progress as kept in the key-value store, and the two leaderboard totals made
+// from it. A key never written reads false or 0, and nothing here ever lowers or clears a value:
+// a worse result than the one stored leaves the record as it is.
+namespace Progress {
+
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 150;
+
+inline constexpr const char* kStarTotalLeaderboard = "ldb1";
+inline constexpr const char* kUnlockedLevelsLeaderboard = "ldb2";
+
+// "UnlockLevel%d": the level can be started from the level selection.
+std::string UnlockLevelKey(int level);
+// "LevelNo%d": the best star count won on the level, 1 to 3 (0 while it has none).
+std::string LevelStarsKey(int level);
+// "TowStarLevelNo%d" and "ThreeStarLevelNo%d": the level was once won with 2 or with 3 stars.
+std::string TwoStarFlagKey(int level);
+std::string ThreeStarFlagKey(int level);
+
+// Records a win of `level` with `stars`. The flags of earlier 2- and 3-star wins, not the stored
+// count, keep a lower result from replacing a higher one. A win without stars (or with a count
+// no level can give) touches no star key.
+void RecordBestStars(int level, unsigned stars);
+
+// Opens the level after `level`, on every win whatever its stars; the last level has none.
+void UnlockNextLevel(int level);
+
+bool IsLevelUnlocked(int level);
+void UnlockLevel(int level);
+
+struct LeaderboardTotals {
+    int stars = 0;          // the best star counts of every level, added up
+    int unlockedLevels = 0; // the levels that can be started
+
+    bool operator==(const LeaderboardTotals&) const = default;
+};
+
+// Read afresh from the store on every call, so a result recorded a moment ago is counted.
+LeaderboardTotals ComputeLeaderboardTotals();
+
+// The star total to "ldb1", then the unlocked count to "ldb2", changed or not.
+void SubmitLeaderboardTotals(const LeaderboardTotals& totals);
+
+} // namespace Progress
