@@ -69,16 +69,19 @@ bool Node::init() {
 
 void Node::setPosition(Vec2 position) {
     position_ = position;
+    transformDirty_ = true;
     pushPositionToBody();
 }
 
 void Node::setRotation(float degreesClockwise) {
     rotation_ = degreesClockwise;
+    transformDirty_ = true;
 }
 
 void Node::setScale(float scaleX, float scaleY) {
     scaleX_ = scaleX;
     scaleY_ = scaleY;
+    transformDirty_ = true;
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -287,21 +290,29 @@ void Node::cleanup() {
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (!transformDirty_) {
+        return localTransform_;
+    }
     const Vec2 anchor = getAnchorPointInPoints();
     // Where the anchor lands in the parent: the position, or for nodes placed by their corner
     // the position plus the anchor's offset.
     const Vec2 pivot = ignoreAnchorForPosition_ ? position_ + anchor : position_;
-    const float angle = radians(rotation_);
-    const float cosA = std::cos(angle);
-    const float sinA = std::sin(angle);
-    const float tanX = std::tan(radians(skewX_));
-    const float tanY = std::tan(radians(skewY_));
+    float cosA = 1.0f;
+    float sinA = 0.0f;
+    if (rotation_ != 0.0f) {
+        cosA = std::cos(radians(rotation_));
+        sinA = std::sin(radians(rotation_));
+    }
+    const float tanX = skewX_ != 0.0f ? std::tan(radians(skewX_)) : 0.0f;
+    const float tanY = skewY_ != 0.0f ? std::tan(radians(skewY_)) : 0.0f;
     // Scale, then skew, then the clockwise turn, about the anchor.
     const AffineTransform scale{scaleX_, 0.0f, 0.0f, scaleY_, 0.0f, 0.0f};
     const AffineTransform skew{1.0f, tanY, tanX, 1.0f, 0.0f, 0.0f};
     const AffineTransform turn{cosA, -sinA, sinA, cosA, pivot.x, pivot.y};
     const AffineTransform toAnchor{1.0f, 0.0f, 0.0f, 1.0f, -anchor.x, -anchor.y};
-    return turn.after(skew.after(scale.after(toAnchor)));
+    localTransform_ = turn.after(skew.after(scale.after(toAnchor)));
+    transformDirty_ = false;
+    return localTransform_;
 }
 
 AffineTransform Node::getParentToNodeTransform() const {
@@ -406,6 +417,7 @@ void Node::followBody() {
     bodyPlacedAt_ = now;
     const Vec2 inParent = parent_ != nullptr ? parent_->convertToNodeSpace(now) : now;
     position_ = ignoreAnchorForPosition_ ? inParent - getAnchorPointInPoints() : inParent;
+    transformDirty_ = true;
 }
 
 void Node::draw(Renderer&, const AffineTransform&, std::uint8_t) {}

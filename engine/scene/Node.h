@@ -54,17 +54,32 @@ public:
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setSkewX(float degrees) { skewX_ = degrees; }
-    void setSkewY(float degrees) { skewY_ = degrees; }
+    void setSkewX(float degrees) {
+        skewX_ = degrees;
+        transformDirty_ = true;
+    }
+    void setSkewY(float degrees) {
+        skewY_ = degrees;
+        transformDirty_ = true;
+    }
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
 
-    void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Vec2 anchor) {
+        anchor_ = anchor;
+        transformDirty_ = true;
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const;
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size) {
+        contentSize_ = size;
+        transformDirty_ = true;
+    }
     Size getContentSize() const { return contentSize_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchorForPosition_ = ignore;
+        transformDirty_ = true;
+    }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
 
     void setVisible(bool visible) { visible_ = visible; }
@@ -187,6 +202,9 @@ private:
     bool running_ = false;
     bool paused_ = false;
     PhysicsBody* physicsBody_ = nullptr;
+    // Frames redraw and re-place far more nodes than move, so the local transform is kept.
+    mutable AffineTransform localTransform_;
+    mutable bool transformDirty_ = true;
     // The scene position this node last gave its body.
     Vec2 bodyPlacedAt_;
 };
