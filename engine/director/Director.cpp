@@ -96,11 +96,9 @@ Vec2 Director::convertToGL(Vec2 viewPoint) const {
     return view_ != nullptr ? view_->convertViewToDesign(viewPoint) : viewPoint;
 }
 
+// The first scene takes the stage like any later one: at the scene-change point of the next
+// frame, after that frame's scheduler step.
 void Director::runWithScene(Scene* scene) {
-    if (runningScene_ != nullptr) {
-        replaceScene(scene);
-        return;
-    }
     replaceScene(scene);
 }
 
