@@ -1,6 +1,8 @@
 #include "play/Game.h"
+#include "play/LevelSetUp.h"
 
 #include "play/levels/LevelLayout.h"
+#include "play/levels/LevelTables.h"
 #include "shell/SharedValues.h"
 
 #include "engine/base/DebugLog.h"
@@ -9,6 +11,14 @@
 #include "engine/scene/Scene.h"
 
 #include <new>
+
+LevelSetUp levelSetUpFor(int level, const LevelLayout* layout) {
+    return {.layout = layout,
+            .launchDirection = launchDirectionForLevel(level),
+            .goalRotation = goalRotationForLevel(level),
+            .helpPage = helpPageForLevel(level).has_value(),
+            .goalBall = true};
+}
 
 engine::Scene* Game::createScene() {
     return createSceneFor(findLevelLayout(WhichLevel));
@@ -44,7 +54,7 @@ Game* Game::createFor(const LevelLayout* layout) {
     if (game == nullptr) {
         return nullptr;
     }
-    if (!game->initWithLayout(layout)) {
+    if (!game->initWithSetUp(levelSetUpFor(WhichLevel, layout))) {
         game->release();
         return nullptr;
     }
@@ -55,20 +65,20 @@ Game* Game::createFor(const LevelLayout* layout) {
 Game::~Game() = default;
 
 bool Game::init() {
-    return initWithLayout(findLevelLayout(WhichLevel));
+    return initWithSetUp(levelSetUpFor(WhichLevel, findLevelLayout(WhichLevel)));
 }
 
 // The layout reads back what the inventory placed and the tail what the layout placed, so the
 // stages run in this order and no other.
-bool Game::initWithLayout(const LevelLayout* layout) {
+bool Game::initWithSetUp(const LevelSetUp& setUp) {
     if (!engine::Layer::init()) {
         return false;
     }
-    createInventory();
-    if (layout != nullptr) {
-        ApplyLevelLayout(*layout);
+    createInventory(setUp.goalBall);
+    if (setUp.layout != nullptr) {
+        ApplyLevelLayout(*setUp.layout);
     }
-    createTail();
+    createSetUpTail(setUp);
     return true;
 }
 

@@ -17,7 +17,9 @@ class Touch;
 struct PhysicsContact;
 } // namespace engine
 
+enum class LaunchDirection;
 struct LevelLayout;
+struct LevelSetUp;
 
 // The play scene's layer: one attempt at one level. It owns every piece of the level, the
 // heads-up display and the state of the attempt. A new layer is built for every attempt; the
@@ -132,28 +134,30 @@ public:
 protected:
     Game() = default;
 
+    // The whole set-up for what the level decides: the engine's layer, then the three stages.
+    bool initWithSetUp(const LevelSetUp& setUp);
+
     // The first and last stages of the set-up, around the layout.
-    void createInventory();
-    void createTail();
+    void createInventory(bool withGoalBall = true);
+    void createSetUpTail(const LevelSetUp& setUp);
 
 private:
     static engine::Scene* createSceneFor(const LevelLayout* layout);
     static Game* createFor(const LevelLayout* layout);
-    bool initWithLayout(const LevelLayout* layout);
 
     // Parts of the inventory, in the order they are made.
     void createProbesBlocksAndMagnet();
     void createHeadsUpDisplay();
-    void createGoalToggleAndBall();
+    void createGoalToggleAndBall(bool withGoalBall);
     void createGateAndStars();
     void createKeyOpponentsObstaclesAndPlayers();
     void createGoalLockAndBlocker();
 
     // Parts of the tail.
-    void createLaunchHint();
+    void createLaunchHint(LaunchDirection direction);
     void createEmptyStarSlots();
     void bindListeners();
-    void orientGoal();
+    void orientGoal(float rotation);
     void snapCompanions();
     void createConfetti();
 };

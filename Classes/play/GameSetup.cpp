@@ -121,7 +121,7 @@ constexpr float whistleDuration = 0.47f;
 
 } // namespace
 
-void Game::createInventory() {
+void Game::createInventory(bool withGoalBall) {
     NativeInterface::GASetScreen("Kickbounce : Playarea");
     engine::Director* director = engine::Director::getInstance();
     winSize = director->getWinSize();
@@ -140,7 +140,7 @@ void Game::createInventory() {
     AddParticle(this, "Rain.plist", {512.0f, 768.0f}, false, false, rainZ);
     createProbesBlocksAndMagnet();
     createHeadsUpDisplay();
-    createGoalToggleAndBall();
+    createGoalToggleAndBall(withGoalBall);
     createGateAndStars();
     createKeyOpponentsObstaclesAndPlayers();
     createGoalLockAndBlocker();
@@ -187,7 +187,7 @@ void Game::createHeadsUpDisplay() {
     pauseButton = addPiece(this, "btn_pause.png", {I5Width + 967.26f, 735.1f});
 }
 
-void Game::createGoalToggleAndBall() {
+void Game::createGoalToggleAndBall(bool withGoalBall) {
     goalShadow = addShadow(this, "goal.png", goalSidePark, goalScale);
     toggleSwitch = addPiece(this, "obj_toggle_off.png", goalSidePark);
     toggleTrigger =
@@ -195,10 +195,12 @@ void Game::createGoalToggleAndBall() {
 
     // The goal ball is made after the ball but added before it.
     ball = Sprite::create("ball.png");
-    goalBall = Sprite::create("ball.png");
-    goalBall->setPosition(ballStart);
-    goalBall->setVisible(false);
-    addChild(goalBall, 0);
+    if (withGoalBall) {
+        goalBall = Sprite::create("ball.png");
+        goalBall->setPosition(ballStart);
+        goalBall->setVisible(false);
+        addChild(goalBall, 0);
+    }
     ball->setPosition(ballStart);
     ball->runAction(createBallPulse());
     attachBallBody(ball);

@@ -3,7 +3,7 @@
 // snapped onto its piece, the confetti, input on, the per-frame rules and the squeeze.
 
 #include "play/Game.h"
-#include "play/levels/LevelTables.h"
+#include "play/LevelSetUp.h"
 
 #include "shell/SharedValues.h"
 
@@ -59,14 +59,14 @@ constexpr float wideScreenSqueeze = 0.75f;
 
 } // namespace
 
-void Game::createTail() {
-    createLaunchHint();
+void Game::createSetUpTail(const LevelSetUp& setUp) {
+    createLaunchHint(setUp.launchDirection);
     createEmptyStarSlots();
     bindListeners();
-    if (helpPageForLevel(WhichLevel)) {
+    if (setUp.helpPage) {
         CallHelpScreen(0.0f);
     }
-    orientGoal();
+    orientGoal(setUp.goalRotation);
     snapCompanions();
     starsCollected = 0;
     createConfetti();
@@ -75,14 +75,16 @@ void Game::createTail() {
     schedule([this](float dt) { updateForObstacles(dt); }, "updateForObstacles");
     scheduleUpdate();
 
-    goalBall->setPosition(goal->getPosition());
+    if (goalBall != nullptr) {
+        goalBall->setPosition(goal->getPosition());
+    }
     if (isIphone) {
         setScaleX(wideScreenSqueeze);
     }
 }
 
-void Game::createLaunchHint() {
-    const LaunchHint hint = launchHintFor(launchDirectionForLevel(WhichLevel));
+void Game::createLaunchHint(LaunchDirection direction) {
+    const LaunchHint hint = launchHintFor(direction);
     launchHint = Sprite::create(hint.image);
     launchHint->setPosition(ball->getPosition() + hint.offset);
     launchHint->setScale(1.0f);
@@ -127,8 +129,7 @@ void Game::bindListeners() {
 
 // No record turns the goal group: its orientation comes from the level's entry alone. The lock
 // turns with the goal also where it stays parked.
-void Game::orientGoal() {
-    const float rotation = goalRotationForLevel(WhichLevel);
+void Game::orientGoal(float rotation) {
     if (rotation == 0.0f) {
         return;
     }
