@@ -9,6 +9,7 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileSystem.h"
+#include "engine/label/FontCache.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -61,8 +62,8 @@ Director::Director()
           [this] { return static_cast<long>(totalFrames_); })),
       random_(std::make_unique<RandomSource>()),
       messageBox_(std::make_unique<RecordingMessageBox>()),
-      renderer_(std::make_unique<NullRenderer>()), scheduler_(std::make_unique<Scheduler>()),
-      actionManager_(std::make_unique<ActionManager>()),
+      renderer_(std::make_unique<NullRenderer>()), fontCache_(std::make_unique<FontCache>()),
+      scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 
 Director::~Director() = default;
@@ -190,6 +191,8 @@ void Director::drawScene() {
 TextureCache* Director::getTextureCache() const {
     if (!textureCache_) {
         textureCache_ = std::make_unique<TextureCache>(*fileSystem_, *log_);
+        // Screens empty the texture cache when they leave; the fonts they opened go with it.
+        textureCache_->setOnRemoveAll([fonts = fontCache_.get()] { fonts->removeAllFonts(); });
     }
     return textureCache_.get();
 }

@@ -14,6 +14,7 @@ class AudioEngine;
 class DebugLog;
 class EventDispatcher;
 class FileSystem;
+class FontCache;
 class GLView;
 class KeyValueStore;
 class MessageBox;
@@ -79,7 +80,9 @@ public:
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+    // Emptying it with removeAllTextures also empties the font cache.
     TextureCache* getTextureCache() const;
+    FontCache& getFontCache() const { return *fontCache_; }
 
     Renderer& getRenderer() const;
     void setRenderer(std::unique_ptr<Renderer> renderer);
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<MessageBox> messageBox_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FontCache> fontCache_;
     mutable std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;

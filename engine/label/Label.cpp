@@ -3,6 +3,7 @@
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileSystem.h"
+#include "engine/label/FontCache.h"
 #include "engine/label/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -81,7 +82,7 @@ bool Label::openFont(const std::string& fontFile, float fontSize) {
         return false;
     }
     std::string error;
-    font_ = TrueTypeFont::open(fontPath_, fontSize, error);
+    font_ = Director::getInstance()->getFontCache().getFont(fontPath_, fontSize, error);
     return font_ != nullptr;
 }
 

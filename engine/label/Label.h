@@ -77,8 +77,8 @@ private:
     Size dimensions_;
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
-    std::unique_ptr<TrueTypeFont> font_;
-    std::vector<Sprite*> letters_; // children of the label, in text order
+    std::shared_ptr<const TrueTypeFont> font_; // shared with every label of the same face
+    std::vector<Sprite*> letters_;             // children of the label, in text order
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 TextureCache::TextureCache(const FileSystem& files, DebugLog& log) : files_(files), log_(log) {}
 
 TextureCache::~TextureCache() {
-    removeAllTextures();
+    releaseTextures();
 }
 
 Texture* TextureCache::addImage(const std::string& filename) {
@@ -35,6 +35,13 @@ Texture* TextureCache::getTextureForKey(const std::string& filename) const {
 }
 
 void TextureCache::removeAllTextures() {
+    releaseTextures();
+    if (onRemoveAll_) {
+        onRemoveAll_();
+    }
+}
+
+void TextureCache::releaseTextures() {
     for (auto& [name, texture] : textures_) {
         texture->release();
     }

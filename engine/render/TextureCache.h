@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -21,15 +22,20 @@ public:
     // null and one warning naming it; nothing is cached for it, so a later call tries again.
     Texture* addImage(const std::string& filename);
     Texture* getTextureForKey(const std::string& filename) const;
+    // Also runs the hook set below, so caches that live beside this one empty with it.
     void removeAllTextures();
+    void setOnRemoveAll(std::function<void()> hook) { onRemoveAll_ = std::move(hook); }
     // Drops the textures nothing but the cache holds.
     void removeUnusedTextures();
     std::size_t getTextureCount() const { return textures_.size(); }
 
 private:
+    void releaseTextures();
+
     const FileSystem& files_;
     DebugLog& log_;
     std::unordered_map<std::string, Texture*> textures_;
+    std::function<void()> onRemoveAll_;
 };
 
 } // namespace engine
