@@ -121,13 +121,15 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 void Scheduler::update(float dt) {
+    // Both lists are taken before any callback runs, so a timer that an update hook asks for
+    // starts counting in the next frame, like everything else scheduled during the step.
     const std::vector<EntryPtr> updates = updates_;
+    const std::vector<EntryPtr> timers = timers_;
     for (const EntryPtr& entry : updates) {
         if (!entry->removed && !isTargetPaused(entry->target)) {
             entry->callback(dt);
         }
     }
-    const std::vector<EntryPtr> timers = timers_;
     for (const EntryPtr& entry : timers) {
         if (!entry->removed && !isTargetPaused(entry->target)) {
             runTimer(entry, dt);
