@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "shell/SharedValues.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,26 @@ private:
     std::filesystem::path path_;
 };
 
+// The values a fresh run starts with.
+inline void resetSharedValues() {
+    WhichLevel = 0;
+    LevelCount = 0;
+    isSoundOn = true;
+    isMusicOn = true;
+    isPauseScreenOpen = false;
+    isIphone = false;
+    I5Width = 0.0f;
+    I5Height = 0.0f;
+    zipFlag.store(0);
+    score1 = 0;
+}
+
 // A fresh director on a 1024 x 768 landscape design, resources from the test data folder, the
 // store in a scratch directory and a quiet log.
 class StageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetSharedValues();
         engine::Director* director = engine::Director::getInstance();
         director->getLog().setEchoToStderr(false);
         auto files = std::make_unique<engine::FileSystem>("", KB_TEST_DATA_DIR);
@@ -60,6 +76,7 @@ protected:
     void TearDown() override {
         driver_.reset();
         engine::Director::destroyInstance();
+        resetSharedValues();
     }
 
     engine::Director& director() { return *engine::Director::getInstance(); }

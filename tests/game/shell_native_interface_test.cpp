@@ -4,6 +4,7 @@
 #include "engine/services/PluginKit.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shell_fixture.h"
+#include "shell_host_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -49,45 +50,10 @@ private:
     engine::HostBridge bridge_;
 };
 
-class RecordingKit final : public engine::PluginKit,
-                           engine::ReviewPrompt,
-                           engine::Analytics,
-                           engine::GameServices {
-public:
-    RecordingKit() { engine::PluginKit::setCurrent(this); }
-    ~RecordingKit() override { engine::PluginKit::setCurrent(nullptr); }
-
-    engine::ReviewPrompt& reviewPrompt() override { return *this; }
-    engine::Analytics& analytics() override { return *this; }
-    engine::GameServices& gameServices() override { return *this; }
-
-    void init(const std::string& configuration) override {
-        calls.push_back("review init '" + configuration + "'");
-    }
-    void show(bool immediately) override { calls.push_back("review show " + flag(immediately)); }
-    void init() override { calls.push_back("init"); }
-    void setUserProperty(const std::string& name, const std::string& value) override {
-        calls.push_back("property " + name + "='" + value + "'");
-    }
-    void setScreen(const std::string& name, const std::string& screenClass) override {
-        calls.push_back("screen " + name + " / " + screenClass);
-    }
-    void signIn(bool interactive) override { calls.push_back("sign in " + flag(interactive)); }
-    void submitScore(const std::string& board, std::int64_t score) override {
-        calls.push_back("submit " + board + " " + std::to_string(score));
-    }
-    void showLeaderboards() override { calls.push_back("leaderboards"); }
-
-    std::vector<std::string> calls;
-
-private:
-    static std::string flag(bool value) { return value ? "true" : "false"; }
-};
-
 class NativeInterfaceTest : public shelltest::StageTest {
 protected:
     RecordingHost host;
-    RecordingKit kit;
+    shelltest::TestKit kit;
 };
 
 TEST_F(NativeInterfaceTest, HostCallsPassTheirArgumentsByNameAndSignature) {
@@ -148,10 +114,11 @@ TEST_F(NativeInterfaceTest, KitCallsPassWhatTheGameGives) {
     NativeInterface::SubmitHighScore(std::numeric_limits<std::int32_t>::min(), "ldb2");
     NativeInterface::GASetScreen("Kickbounce : MainScreen");
     NativeInterface::SetupPluginKitAgain();
-    EXPECT_THAT(kit.calls, ElementsAre("sign in true", "leaderboards", "leaderboards",
-                                       "submit ldb1 0", "submit ldb2 -7", "submit ldb2 -2147483648",
-                                       "screen Kickbounce : MainScreen / Kickbounce : MainScreen",
-                                       "review init ''", "init", "property Lanternfield=''"));
+    EXPECT_THAT(kit.calls,
+                ElementsAre("sign in true", "leaderboards", "leaderboards", "submit ldb1 0",
+                            "submit ldb2 -7", "submit ldb2 -2147483648",
+                            "screen Kickbounce : MainScreen / Kickbounce : MainScreen",
+                            "review init ''", "analytics init", "property Lanternfield=''"));
 }
 
 TEST_F(NativeInterfaceTest, LivesAndCoinsAreKeptInTheStore) {

@@ -1,0 +1,5 @@
+#include "shell/LevelStart.h"
+
+LevelSceneFactory levelSceneFactory() {
+    return {};
+}

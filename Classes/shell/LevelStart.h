@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Scene;
+} // namespace engine
+
+// Builds the play scene of one level for runs that start straight in a level. Empty while the
+// game has no play scene.
+using LevelSceneFactory = std::function<engine::Scene*(int level)>;
+
+LevelSceneFactory levelSceneFactory();
