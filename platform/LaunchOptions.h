@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Size.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the command line asks of a run of the game.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    engine::Size window{1024.0f, 768.0f};
+    std::optional<long> frames;
+    std::filesystem::path script;
+    std::optional<int> level;
+    // Writable and cache directories of a fresh installation go below it.
+    std::filesystem::path dataDirectory;
+    std::optional<std::uint32_t> seed;
+    bool dumpNodes = false;
+};
+
+struct ParsedCommandLine {
+    LaunchOptions options;
+    std::string error; // empty when the command line was understood
+};
+
+// `arguments` without the program's name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText(const std::string& program);
+
+} // namespace platform

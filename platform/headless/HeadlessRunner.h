@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/HeadlessScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+} // namespace engine
+
+namespace platform {
+
+class DesktopHost;
+class DesktopPluginKit;
+
+// What a headless run is asked to do, and the game's side of it.
+struct HeadlessRun {
+    // Without a count the run ends one frame after the script's last line.
+    std::optional<long> frames;
+    std::vector<ScriptCommand> script;
+    std::optional<int> level;
+    bool dumpNodes = false;
+    // Puts level N in place of the splash once the resources are unpacked; false when the game
+    // has no play scene to start.
+    std::function<bool(int level)> startLevel;
+    // Adds the game's shared values (WhichLevel, score1) to the report.
+    std::function<void(nlohmann::json& report)> addGameValues;
+};
+
+// Runs the game without a window, frame by frame at exactly 1/60 s, following a script, and
+// reports what happened. While the host unpacks, the frame clock waits for its answer, so a
+// script's frame numbers mean the same on every run.
+class HeadlessRunner {
+public:
+    // Without --frames an await gives up after this many frames.
+    static constexpr long kAwaitLimit = 3600;
+
+    HeadlessRunner(HeadlessRun run, DesktopHost& host, DesktopPluginKit& kit);
+
+    // Sound events are stamped with the runner's frames; call before the launch hook.
+    void installServices();
+    // After the launch hook: runs the frames and returns the report.
+    nlohmann::json run(engine::Application& application);
+
+    long frame() const { return frame_; }
+
+private:
+    // Carries out every command due before the next frame; false while one waits.
+    void runDueCommands(engine::Application& application);
+    bool finished() const;
+    void runFrame();
+    nlohmann::json report() const;
+    void fail(const std::string& why);
+
+    HeadlessRun run_;
+    DesktopHost& host_;
+    DesktopPluginKit& kit_;
+    HeadlessDriver driver_;
+    long frame_ = 0;
+    std::size_t next_ = 0;
+    long previousFrame_ = 0; // the frame the previous line ran before (or its await was met)
+    long awaitingSince_ = 0;
+    std::vector<std::string> errors_;
+    bool stopped_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/headless/HeadlessScript.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+bool readFrame(const std::string& word, ScriptCommand& command) {
+    std::string digits = word;
+    command.when = ScriptCommand::When::AtFrame;
+    if (!digits.empty() && digits.front() == '+') {
+        command.when = ScriptCommand::When::AfterPrevious;
+        digits.erase(0, 1);
+    }
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    command.frame = std::stol(digits);
+    return command.when == ScriptCommand::When::AfterPrevious || command.frame >= 1;
+}
+
+bool readCoordinate(std::istringstream& words, float& value) {
+    std::string word;
+    if (!(words >> word)) {
+        return false;
+    }
+    std::istringstream number(word);
+    number >> value;
+    return !number.fail() && number.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+}
+
+} // namespace
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript parsed;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const auto fail = [&](const std::string& why) {
+            parsed.error = "line " + std::to_string(number) + ": " + why;
+            parsed.commands.clear();
+            return parsed;
+        };
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first) || first.front() == '#') {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = number;
+        if (first == "await") {
+            command.kind = ScriptCommand::Kind::Await;
+            if (!(words >> command.className)) {
+                return fail("await needs a class name");
+            }
+        } else {
+            if (!readFrame(first, command)) {
+                return fail("expected a frame (1 or more), +N or await, not '" + first + "'");
+            }
+            std::string verb;
+            words >> verb;
+            if (verb == "tap") {
+                command.kind = ScriptCommand::Kind::Tap;
+                if (!readCoordinate(words, command.point.x) ||
+                    !readCoordinate(words, command.point.y)) {
+                    return fail("tap needs two numbers, X and Y");
+                }
+            } else if (verb == "background") {
+                command.kind = ScriptCommand::Kind::Background;
+            } else if (verb == "foreground") {
+                command.kind = ScriptCommand::Kind::Foreground;
+            } else {
+                return fail("expected tap, background or foreground, not '" + verb + "'");
+            }
+        }
+        std::string extra;
+        if (words >> extra && extra.front() != '#') {
+            return fail("unexpected '" + extra + "' at the end");
+        }
+        parsed.commands.push_back(command);
+    }
+    return parsed;
+}
+
+} // namespace platform

@@ -1,0 +1,225 @@
+// The desktop stands in for the phone: this program plays the host app's part. It makes the
+// host and the plug-in kit, calls the game's start entry, hands over the surface attributes,
+// makes the view at the frame size and lets the game launch, then runs the frames in a window
+// or headless.
+#include "engine/app/Application.h"
+#include "engine/base/DebugLog.h"
+#include "engine/base/RandomSource.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/files/FileSystem.h"
+#include "engine/host/HostBridge.h"
+#include "engine/services/PluginKit.h"
+#include "engine/storage/KeyValueStore.h"
+#include "platform/DirectorMessageBox.h"
+#include "platform/LaunchOptions.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/HeadlessScript.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/kit/DesktopPluginKit.h"
+#include "platform/sdl/SdlFrontEnd.h"
+#include "shell/BuildSettings.h"
+#include "shell/GameApplication.h"
+#include "shell/LevelStart.h"
+#include "shell/NativeInterface.h"
+#include "shell/SharedValues.h"
+#include "shell/StartEntry.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kGameName = "kickbounce";
+
+// The shipped resources live next to the program, wherever it was started from.
+fs::path programDirectory(const char* argv0) {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return self.parent_path();
+    }
+    return fs::absolute(argv0, error).parent_path();
+}
+
+struct Directories {
+    fs::path resources;
+    fs::path writable; // empty: the user's data directory
+    fs::path cache;    // empty: the user's cache directory
+};
+
+std::optional<Directories> chooseDirectories(const platform::LaunchOptions& options,
+                                             const char* argv0) {
+    Directories directories;
+    directories.resources = programDirectory(argv0) / "Resources";
+    if (options.dataDirectory.empty()) {
+        return directories;
+    }
+    directories.writable = options.dataDirectory / "data";
+    directories.cache = options.dataDirectory / "cache";
+    std::error_code error;
+    fs::create_directories(directories.writable, error);
+    if (!error) {
+        fs::create_directories(directories.cache, error);
+    }
+    if (error) {
+        std::cerr << kGameName << ": cannot make " << options.dataDirectory << ": "
+                  << error.message() << "\n";
+        return std::nullopt;
+    }
+    return directories;
+}
+
+std::optional<platform::ParsedScript> readScript(const fs::path& file) {
+    if (file.empty()) {
+        return platform::ParsedScript{};
+    }
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << kGameName << ": cannot read the script " << file << "\n";
+        return std::nullopt;
+    }
+    platform::ParsedScript script = platform::parseScript(
+        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    if (!script.error.empty()) {
+        std::cerr << kGameName << ": " << file.string() << ", " << script.error << "\n";
+        return std::nullopt;
+    }
+    return script;
+}
+
+// Has the host unpack as the splash would, then puts the level's play scene in the splash's
+// place before the splash has run a frame.
+bool startLevel(platform::DesktopHost& host, int level) {
+    const LevelSceneFactory factory = levelSceneFactory();
+    if (!factory) {
+        return false;
+    }
+    NativeInterface::unzipResources(resourceArchiveKey);
+    host.waitForPendingWork();
+    // The splash that would have put the flag back never runs.
+    zipFlag.store(0, std::memory_order_release);
+    engine::Scene* scene = factory(level);
+    if (scene == nullptr) {
+        return false;
+    }
+    engine::Director::getInstance()->replaceScene(scene);
+    return true;
+}
+
+platform::SurfaceRequest surfaceRequest(const engine::GLContextAttrs& attributes) {
+    return {attributes.redBits,           attributes.greenBits, attributes.blueBits,
+            attributes.alphaBits,         attributes.depthBits, attributes.stencilBits,
+            attributes.multisamplingCount};
+}
+
+int runGame(const platform::LaunchOptions& options, const Directories& directories,
+            const platform::ParsedScript& script) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::DebugLog& log = director->getLog();
+    // A headless run hands its whole log to the report; standard output carries only that.
+    log.setEchoToStderr(!options.headless);
+
+    auto files = std::make_unique<engine::FileSystem>(kGameName, directories.resources.string());
+    if (!directories.writable.empty()) {
+        files->setWritablePath(directories.writable.string());
+    }
+    const fs::path writable = files->getWritablePath();
+    director->setFileSystem(std::move(files));
+    if (options.seed) {
+        director->getRandom().setSeed(*options.seed);
+    }
+
+    platform::DirectorMessageBox messages;
+    auto host = std::make_unique<platform::DesktopHost>(
+        log, messages,
+        platform::DesktopHost::Options{directories.cache, directories.resources, {}});
+    auto kit = std::make_unique<platform::DesktopPluginKit>(
+        log, messages, writable, director->getKeyValueStore().database());
+    engine::HostBridge::setCurrent(&host->bridge());
+    engine::PluginKit::setCurrent(kit.get());
+
+    gameStartEntry();
+    GameApplication& application = *gameApplication();
+    application.initGLContextAttrs();
+    const engine::GLContextAttrs attributes = engine::Application::getGLContextAttrs();
+    engine::GLView* view = engine::GLView::createWithRect(
+        kGameName, {0.0f, 0.0f, options.window.width, options.window.height});
+    director->setOpenGLView(view);
+
+    int status = 0;
+    if (options.headless) {
+        platform::HeadlessRun run;
+        run.frames = options.frames;
+        run.script = script.commands;
+        run.level = options.level;
+        run.dumpNodes = options.dumpNodes;
+        run.startLevel = [&host](int level) { return startLevel(*host, level); };
+        run.addGameValues = [](nlohmann::json& report) {
+            report["WhichLevel"] = WhichLevel;
+            report["score1"] = score1;
+        };
+        platform::HeadlessRunner runner(std::move(run), *host, *kit);
+        runner.installServices();
+        application.applicationDidFinishLaunching();
+        const nlohmann::json report = runner.run(application);
+        std::cout << report.dump(2) << std::endl;
+        status = report["errors"].empty() ? 0 : 1;
+    } else {
+        std::unique_ptr<platform::SdlFrontEnd> window =
+            platform::SdlFrontEnd::open(*view, surfaceRequest(attributes), log);
+        if (window == nullptr) {
+            std::cerr << kGameName << ": no window could be opened; try --headless\n";
+            status = 1;
+        } else {
+            window->installServices(*director);
+            application.applicationDidFinishLaunching();
+            window->run(*director,
+                        {[&application] { application.applicationDidEnterBackground(); },
+                         [&application] { application.applicationWillEnterForeground(); }});
+        }
+    }
+
+    host->waitForPendingWork();
+    engine::HostBridge::setCurrent(nullptr);
+    engine::PluginKit::setCurrent(nullptr);
+    kit.reset();
+    host.reset();
+    engine::Director::destroyInstance();
+    gameShutdown();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const platform::ParsedCommandLine parsed = platform::parseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << kGameName << ": " << parsed.error << "\n"
+                  << "Try '" << argv[0] << " --help'.\n";
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << platform::usageText(argv[0]);
+        return 0;
+    }
+    const std::optional<platform::ParsedScript> script = readScript(parsed.options.script);
+    if (!script) {
+        return 2;
+    }
+    const std::optional<Directories> directories = chooseDirectories(parsed.options, argv[0]);
+    if (!directories) {
+        return 2;
+    }
+    return runGame(parsed.options, *directories, *script);
+}

@@ -1,0 +1,175 @@
+// Runs the built game headless, start-up and unpacking included, as scripted tests of later
+// screens will.
+#include "zip_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const char* const kUnpackFailure =
+    "There is some problem in downloading the Image. Please restart game";
+
+struct GameRun {
+    int status = -1;
+    json report;
+};
+
+// Arguments are test-made paths without quotes in them.
+GameRun runGame(const fs::path& program, const std::string& arguments) {
+    const std::string command = "'" + program.string() + "' " + arguments + " 2>/dev/null";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::string out;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        out.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.report = json::parse(out, nullptr, false);
+    return run;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    fixture::TempDir scratch;
+    fs::path data() const { return scratch.path() / "D"; }
+    std::string splashRun() const {
+        return "--headless --frames 95 --data-dir '" + data().string() + "'";
+    }
+};
+
+TEST_F(EndToEnd, FreshInstallationStartsOnTheSplashAndUnpacksIntoItsCache) {
+    const GameRun first = runGame(KB_KICKBOUNCE_PROGRAM, splashRun());
+    ASSERT_EQ(first.status, 0);
+    ASSERT_TRUE(first.report.is_object());
+    const json& report = first.report;
+    EXPECT_EQ(report["frames"], 95);
+    EXPECT_EQ(report["layer"], "testSplash");
+    EXPECT_EQ(report["store"]["ScaleRatio"], 1.0);
+    EXPECT_EQ(report["store"]["IasAppLoadeFirstTime"], true);
+    EXPECT_EQ(report["store"]["TotaleCoins"], 0);
+    EXPECT_EQ(report["WhichLevel"], 0);
+    EXPECT_EQ(report["score1"], 0);
+    EXPECT_EQ(report["messages"], json::array());
+    EXPECT_EQ(report["resourceCache"]["directory"], (data() / "cache").string());
+    EXPECT_EQ(report["resourceCache"]["unpacked"], true);
+    EXPECT_TRUE(fs::is_regular_file(data() / "cache" / "COUTURE-BOLD.TTF"));
+    EXPECT_TRUE(fs::is_regular_file(data() / "data" / "UserStore.sqlite"));
+    ASSERT_FALSE(report["audio"].empty());
+    EXPECT_EQ(report["audio"][0]["file"], "bg.mp3");
+    EXPECT_EQ(report["audio"][0]["frame"], 0);
+    // The key opens the archive; it never shows.
+    EXPECT_EQ(report.dump().find(KB_RESOURCE_ARCHIVE_KEY), std::string::npos);
+
+    // The title screen follows once the splash has seen the unpack.
+    const GameRun later = runGame(KB_KICKBOUNCE_PROGRAM,
+                                  "--headless --frames 120 --data-dir '" + data().string() + "'");
+    ASSERT_EQ(later.status, 0);
+    EXPECT_EQ(later.report["layer"], "MainScreen");
+    EXPECT_EQ(later.report["store"]["TotaleCoins"], 0);
+}
+
+TEST_F(EndToEnd, FramesMatchFromRunToRun) {
+    const std::string arguments = "--headless --frames 130 --dump-nodes --data-dir '";
+    const GameRun a =
+        runGame(KB_KICKBOUNCE_PROGRAM, arguments + (scratch.path() / "a").string() + "'");
+    const GameRun b =
+        runGame(KB_KICKBOUNCE_PROGRAM, arguments + (scratch.path() / "b").string() + "'");
+    ASSERT_EQ(a.status, 0);
+    json left = a.report;
+    json right = b.report;
+    for (json* report : {&left, &right}) {
+        report->erase("resourceCache");
+        report->erase("log");
+    }
+    EXPECT_EQ(left, right);
+}
+
+TEST_F(EndToEnd, UnknownOptionsAndHelp) {
+    EXPECT_EQ(runGame(KB_KICKBOUNCE_PROGRAM, "--no-such-option").status, 2);
+    EXPECT_EQ(runGame(KB_KICKBOUNCE_PROGRAM, "--help").status, 0);
+}
+
+// A copy of the game whose shipped archive is replaced, to see what a bad one does.
+class BrokenArchive : public EndToEnd {
+protected:
+    fs::path installWith(const std::string& archiveBytes) {
+        const fs::path bin = scratch.path() / "bin";
+        fs::create_directories(bin / "Resources");
+        fs::copy_file(KB_KICKBOUNCE_PROGRAM, bin / "kickbounce");
+        fs::permissions(bin / "kickbounce", fs::perms::owner_all);
+        for (const char* shipped : {"splash_screen_android.png", "bg.mp3", "Arial.ttf"}) {
+            fs::copy_file(fs::path(KB_SHIPPED_RESOURCES_DIR) / shipped,
+                          bin / "Resources" / shipped);
+        }
+        fixture::writeFile(bin / "Resources" / "kickbounce-resources.zip", archiveBytes);
+        return bin / "kickbounce";
+    }
+    std::string archive(const std::vector<fixture::ZipEntry>& entries, const std::string& key) {
+        const fs::path path = scratch.path() / "made.zip";
+        EXPECT_TRUE(fixture::writeArchive(path, entries, key));
+        const std::string bytes = fixture::readFile(path);
+        fs::remove(path);
+        return bytes;
+    }
+};
+
+TEST_F(BrokenArchive, FailedUnpackShowsTheMessageAndWritesNothingOutsideTheCache) {
+    const std::string key = KB_RESOURCE_ARCHIVE_KEY;
+    const fs::path outside = scratch.path() / "escaped.png";
+    const struct {
+        const char* name;
+        std::function<std::string()> bytes;
+    } cases[] = {
+        {"wrong key",
+         [&] {
+             return archive({{"a.png", "pixels"}}, std::string(38, 'x'));
+         }},
+        {"damaged", [&] { return std::string("PK\3\4 not really an archive"); }},
+        {"dot-dot entry",
+         [&] {
+             return archive({{"a.png", "ok"}, {"../x", "out"}}, key);
+         }},
+        {"absolute entry",
+         [&] {
+             return archive({{outside.string(), "out"}}, key);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(scratch.path());
+        fs::create_directories(scratch.path());
+        const fs::path program = installWith(c.bytes());
+        const GameRun run = runGame(program, splashRun());
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.report["layer"], "testSplash");
+        EXPECT_EQ(run.report["messages"],
+                  (json::array({{{"message", kUnpackFailure}, {"title", ""}}})));
+        EXPECT_EQ(run.report["resourceCache"]["unpacked"], false);
+        EXPECT_FALSE(fs::exists(outside));
+        EXPECT_FALSE(fs::exists(data() / "x"));
+        EXPECT_FALSE(fs::exists(scratch.path() / "x"));
+        for (const std::string& name : fixture::listTree(scratch.path())) {
+            const bool expected = name.rfind("bin", 0) == 0 || name == "D" ||
+                                  name.rfind("D/cache", 0) == 0 || name.rfind("D/data", 0) == 0;
+            EXPECT_TRUE(expected) << name;
+        }
+    }
+}
+
+} // namespace
