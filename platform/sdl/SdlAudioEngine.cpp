@@ -13,6 +13,17 @@ namespace platform {
 
 namespace {
 
+// The mixer leaks its own file handle when it cannot decode a file, so the handle stays ours.
+Mix_Chunk* loadChunk(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkSamples = 1024;
@@ -83,7 +94,7 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& file) {
     if (const auto found = chunks_.find(path); found != chunks_.end()) {
         return found->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = loadChunk(path);
     if (chunk == nullptr) {
         // Not cached, so a file that appears later (after unpacking) still loads.
         warnOnce("effect:" + path, "sound \"" + file + "\" cannot be played: " + Mix_GetError());
