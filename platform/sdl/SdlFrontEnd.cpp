@@ -38,6 +38,11 @@ bool isGlRenderer(const std::string& name) {
     return name.rfind("opengl", 0) == 0;
 }
 
+bool wantsSoftwareRenderer() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+}
+
 } // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(const engine::GLView& view,
@@ -59,9 +64,21 @@ bool SdlFrontEnd::createWindow(const engine::GLView& view, const SurfaceRequest&
     const int width = std::max(1, static_cast<int>(std::lround(frame.width)));
     const int height = std::max(1, static_cast<int>(std::lround(frame.height)));
     setSurfaceAttributes(request);
+    // Offscreen frames are drawn by the software renderer, the same on every machine.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&
+        SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    const bool software = wantsSoftwareRenderer();
+    if (software) {
+        // Software frames go straight to the window's own pixels, not through a GL texture.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     // A GL window first, so the attributes take effect where GL draws; a plain one where there
-    // is no GL (the offscreen driver, a bare X server).
-    for (const Uint32 glFlag : {static_cast<Uint32>(SDL_WINDOW_OPENGL), Uint32{0}}) {
+    // is no GL (a bare X server) or no use for it.
+    const Uint32 glFlags[] = {software ? Uint32{0} : static_cast<Uint32>(SDL_WINDOW_OPENGL),
+                              Uint32{0}};
+    for (const Uint32 glFlag : glFlags) {
         window_ =
             SDL_CreateWindow(view.getViewName().c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE | glFlag);
@@ -166,6 +183,10 @@ void SdlFrontEnd::installServices(engine::Director& director) {
         engine::Director* current = engine::Director::getInstanceIfAlive();
         return current != nullptr ? current->getTextureCache()->getTextureCount() : 0;
     });
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
+    if (SDL_BITSPERPIXEL(windowFormat) == 32 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) {
+        drawing->setOutputFormat(windowFormat);
+    }
     drawing_ = drawing.get();
     director.setRenderer(std::move(drawing));
 

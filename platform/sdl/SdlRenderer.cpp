@@ -66,12 +66,44 @@ void SdlRenderer::beginFrame() {
     scaleX_ = hasDesign ? static_cast<float>(width) / designSize_.width : 1.0f;
     scaleY_ = hasDesign ? static_cast<float>(height) / designSize_.height : 1.0f;
     outputHeight_ = static_cast<float>(height);
+    outputWidth_ = static_cast<float>(width);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
 }
 
-const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& texture) {
-    if (const auto found = textures_.find(texture.getId()); found != textures_.end()) {
+namespace {
+
+// The image turned about its anti-diagonal, in the texture's own y-down rows: drawn with an
+// item's x and y axes swapped, it shows what a quarter-turned item shows.
+std::vector<std::uint8_t> transposed(const engine::Texture& texture) {
+    const int width = texture.getPixelsWide();
+    const int height = texture.getPixelsHigh();
+    const auto& pixels = texture.getPixels();
+    std::vector<std::uint8_t> turned(pixels.size());
+    for (int y = 0; y < width; ++y) {
+        for (int x = 0; x < height; ++x) {
+            const std::size_t from =
+                (static_cast<std::size_t>(height - 1 - x) * width + (width - 1 - y)) * 4;
+            const std::size_t to = (static_cast<std::size_t>(y) * height + x) * 4;
+            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        turned.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+    return turned;
+}
+
+bool coversWhole(const engine::Rect& source, const engine::Texture& texture) {
+    return source.origin.x == 0.0f && source.origin.y == 0.0f &&
+           source.size.width == static_cast<float>(texture.getPixelsWide()) &&
+           source.size.height == static_cast<float>(texture.getPixelsHigh());
+}
+
+} // namespace
+
+const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& texture,
+                                                     bool transpose) {
+    const std::uint64_t key = (texture.getId() << 1) | (transpose ? 1u : 0u);
+    if (const auto found = textures_.find(key); found != textures_.end()) {
         found->second.lastFrame = frame_;
         return &found->second;
     }
@@ -82,28 +114,68 @@ const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& text
         pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         return nullptr;
     }
-    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STATIC, width, height);
+    const std::vector<std::uint8_t> turned =
+        transpose ? transposed(texture) : std::vector<std::uint8_t>{};
+    const int uploadWidth = transpose ? height : width;
+    const int uploadHeight = transpose ? width : height;
+    bool opaque = true;
+    for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
+        opaque = pixels[alpha] == 255;
+    }
+    // Formats the software renderer copies fastest into a window: opaque images in the
+    // output's own format, the rest with their alpha beside the colour.
+    const Uint32 format = opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, uploadWidth, uploadHeight);
     if (uploaded == nullptr) {
         log_.logf("texture \"%s\" could not be uploaded: %s", texture.getName().c_str(),
                   SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(uploaded, nullptr, pixels.data(), width * 4);
+    std::vector<std::uint8_t> converted(pixels.size());
+    SDL_ConvertPixels(uploadWidth, uploadHeight, SDL_PIXELFORMAT_RGBA32,
+                      transpose ? turned.data() : pixels.data(), uploadWidth * 4, format,
+                      converted.data(), uploadWidth * 4);
+    SDL_UpdateTexture(uploaded, nullptr, converted.data(), uploadWidth * 4);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    bool opaque = true;
-    for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
-        opaque = pixels[alpha] == 255;
-    }
-    return &textures_.emplace(texture.getId(), Uploaded{uploaded, frame_, opaque}).first->second;
+    return &textures_.emplace(key, Uploaded{uploaded, frame_, opaque}).first->second;
 }
 
 SDL_FPoint SdlRenderer::toOutput(engine::Vec2 designPoint) const {
     return {designPoint.x * scaleX_, outputHeight_ - designPoint.y * scaleY_};
 }
 
+namespace {
+
+// Turns by whole quarters leave the sine or cosine of the angle a rounding error away from
+// zero; closer than this (relative to the scale) counts as zero.
+constexpr float kTurnTolerance = 1e-5f;
+
+bool negligible(float value, float scale) {
+    return std::abs(value) <= kTurnTolerance * scale;
+}
+
+} // namespace
+
+engine::AffineTransform SdlRenderer::snapped(const engine::AffineTransform& t) {
+    const float scale = std::abs(t.a) + std::abs(t.b) + std::abs(t.c) + std::abs(t.d);
+    engine::AffineTransform snap = t;
+    if (negligible(t.b, scale) && negligible(t.c, scale)) {
+        snap.b = 0.0f;
+        snap.c = 0.0f;
+    } else if (negligible(t.a, scale) && negligible(t.d, scale)) {
+        snap.a = 0.0f;
+        snap.d = 0.0f;
+    }
+    return snap;
+}
+
 bool SdlRenderer::isAxisAligned(const engine::AffineTransform& t) {
     return t.b == 0.0f && t.c == 0.0f && t.a != 0.0f && t.d != 0.0f;
+}
+
+bool SdlRenderer::isQuarterTurned(const engine::AffineTransform& t) {
+    return t.a == 0.0f && t.d == 0.0f && t.b != 0.0f && t.c != 0.0f;
 }
 
 SDL_FRect SdlRenderer::outputRect(engine::Size size, const engine::AffineTransform& toWorld) const {
@@ -115,6 +187,12 @@ SDL_FRect SdlRenderer::outputRect(engine::Size size, const engine::AffineTransfo
 
 void SdlRenderer::pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine::Size size,
                            const engine::AffineTransform& toWorld, engine::Color4B color) {
+    const engine::Rect bounds = toWorld.applyToRect({0.0f, 0.0f, size.width, size.height});
+    const SDL_FPoint topLeft = toOutput({bounds.minX(), bounds.maxY()});
+    const SDL_FPoint bottomRight = toOutput({bounds.maxX(), bounds.minY()});
+    if (isOffOutput({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y})) {
+        return;
+    }
     if (texture != batchTexture_) {
         flush();
         batchTexture_ = texture;
@@ -132,9 +210,15 @@ void SdlRenderer::pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine:
     vertices_.push_back({toOutput(toWorld.apply({width, 0.0f})), tint, {right, bottom}});
     vertices_.push_back({toOutput(toWorld.apply({width, height})), tint, {right, top}});
     vertices_.push_back({toOutput(toWorld.apply({0.0f, height})), tint, {left, top}});
-    // Four triangles around the centre: SDL's software renderer takes two triangles that
-    // make a screen-aligned rectangle for a plain copy and then loses quarter turns and
-    // mirrorings, which a fan never looks like.
+    if (!isAxisAligned(toWorld) && !isQuarterTurned(toWorld)) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            indices_.push_back(first + corner);
+        }
+        return;
+    }
+    // SDL's software renderer takes two triangles that make a screen-aligned rectangle for a
+    // plain copy and loses quarter turns and mirrorings on the way; a fan of four around the
+    // centre never looks like one.
     vertices_.push_back({toOutput(toWorld.apply({width / 2.0f, height / 2.0f})),
                          tint,
                          {(left + right) / 2.0f, (top + bottom) / 2.0f}});
@@ -143,30 +227,19 @@ void SdlRenderer::pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine:
     }
 }
 
-void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect& source,
-                              const engine::AffineTransform& toWorld, engine::Color4B tint) {
-    if (tint.a == 0 || source.size.width <= 0.0f || source.size.height <= 0.0f) {
+bool SdlRenderer::isOffOutput(const SDL_FRect& rect) const {
+    return rect.x >= outputWidth_ || rect.y >= outputHeight_ || rect.x + rect.w <= 0.0f ||
+           rect.y + rect.h <= 0.0f;
+}
+
+void SdlRenderer::copy(const Uploaded& uploaded, const SDL_Rect& from, engine::Size size,
+                       const engine::AffineTransform& toWorld, engine::Color4B tint) {
+    const SDL_FRect to = outputRect(size, toWorld);
+    // The play scene parks its unused pieces far off-screen; they cost nothing here.
+    if (isOffOutput(to)) {
         return;
     }
-    const Uploaded* uploaded = textureFor(texture);
-    if (uploaded == nullptr) {
-        return;
-    }
-    if (!isAxisAligned(toWorld)) {
-        const float width = static_cast<float>(texture.getPixelsWide());
-        const float height = static_cast<float>(texture.getPixelsHigh());
-        const engine::Rect uv{source.origin.x / width, source.origin.y / height,
-                              source.size.width / width, source.size.height / height};
-        pushQuad(uploaded->texture, uv, source.size, toWorld, tint);
-        return;
-    }
-    // Upright and mirrored items are plain copies: exact texels and the fastest path there is.
     flush();
-    const SDL_Rect from{static_cast<int>(std::lround(source.origin.x)),
-                        static_cast<int>(std::lround(source.origin.y)),
-                        static_cast<int>(std::lround(source.size.width)),
-                        static_cast<int>(std::lround(source.size.height))};
-    const SDL_FRect to = outputRect(source.size, toWorld);
     int flip = SDL_FLIP_NONE;
     if (toWorld.a < 0.0f) {
         flip |= SDL_FLIP_HORIZONTAL;
@@ -174,26 +247,70 @@ void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect
     if (toWorld.d < 0.0f) {
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_SetTextureColorMod(uploaded->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(uploaded->texture, tint.a);
-    SDL_SetTextureBlendMode(uploaded->texture, uploaded->opaque && tint.a == 255
-                                                   ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, uploaded->texture, &from, &to, 0.0, nullptr,
+    SDL_SetTextureColorMod(uploaded.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(uploaded.texture, tint.a);
+    SDL_SetTextureBlendMode(uploaded.texture, uploaded.opaque && tint.a == 255
+                                                  ? SDL_BLENDMODE_NONE
+                                                  : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, uploaded.texture, &from, &to, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform& toWorld,
+void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect& source,
+                              const engine::AffineTransform& itemToWorld, engine::Color4B tint) {
+    if (tint.a == 0 || source.size.width <= 0.0f || source.size.height <= 0.0f) {
+        return;
+    }
+    const engine::AffineTransform toWorld = snapped(itemToWorld);
+    // Upright, mirrored and quarter-turned items (every piece at rest) are plain copies: exact
+    // texels and by far the fastest path of the software renderer.
+    if (isAxisAligned(toWorld)) {
+        if (const Uploaded* uploaded = textureFor(texture, false)) {
+            const SDL_Rect from{static_cast<int>(std::lround(source.origin.x)),
+                                static_cast<int>(std::lround(source.origin.y)),
+                                static_cast<int>(std::lround(source.size.width)),
+                                static_cast<int>(std::lround(source.size.height))};
+            copy(*uploaded, from, source.size, toWorld, tint);
+        }
+        return;
+    }
+    if (isQuarterTurned(toWorld) && coversWhole(source, texture)) {
+        if (const Uploaded* uploaded = textureFor(texture, true)) {
+            // The transposed image with the item's axes swapped.
+            const engine::AffineTransform swapped{toWorld.c, 0.0f,       0.0f,
+                                                  toWorld.b, toWorld.tx, toWorld.ty};
+            const engine::Size size{source.size.height, source.size.width};
+            copy(*uploaded, {0, 0, texture.getPixelsHigh(), texture.getPixelsWide()}, size, swapped,
+                 tint);
+        }
+        return;
+    }
+    const Uploaded* uploaded = textureFor(texture, false);
+    if (uploaded == nullptr) {
+        return;
+    }
+    const float width = static_cast<float>(texture.getPixelsWide());
+    const float height = static_cast<float>(texture.getPixelsHigh());
+    const engine::Rect uv{source.origin.x / width, source.origin.y / height,
+                          source.size.width / width, source.size.height / height};
+    pushQuad(uploaded->texture, uv, source.size, toWorld, tint);
+}
+
+void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform& rectToWorld,
                                 engine::Color4B color) {
     if (color.a == 0 || size.width <= 0.0f || size.height <= 0.0f) {
         return;
     }
+    const engine::AffineTransform toWorld = snapped(rectToWorld);
     if (!isAxisAligned(toWorld)) {
         pushQuad(nullptr, {}, size, toWorld, color);
         return;
     }
-    flush();
     const SDL_FRect rect = outputRect(size, toWorld);
+    if (isOffOutput(rect)) {
+        return;
+    }
+    flush();
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

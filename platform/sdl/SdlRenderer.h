@@ -17,8 +17,9 @@ class DebugLog;
 
 namespace platform {
 
-// Draws the engine's items with SDL_Renderer. Upright (or mirrored) items are copied as
-// rectangles; every other item becomes triangles carrying its full transform, so rotation, skew
+// Draws the engine's items with SDL_Renderer. Upright, mirrored and quarter-turned items are
+// copied as rectangles (a quarter turn from a transposed copy of the image); every other item
+// becomes triangles carrying its full transform, so rotation, skew
 // and uneven scales need no special cases, and consecutive ones of one texture go to SDL in one
 // batch. The design space is stretched over the whole output (each
 // axis on its own) with its origin at the bottom left.
@@ -42,6 +43,8 @@ public:
     engine::Size getDesignSize() const { return designSize_; }
     // Drawn behind everything, where no item covers the design space.
     void setClearColor(SDL_Color color) { clearColor_ = color; }
+    // The 32-bit format of the output; fully opaque images are kept in it.
+    void setOutputFormat(Uint32 format) { opaqueFormat_ = format; }
 
     void beginFrame() override;
     void drawTexture(const engine::Texture& texture, const engine::Rect& source,
@@ -69,12 +72,18 @@ private:
         bool opaque = false;
     };
 
+    static engine::AffineTransform snapped(const engine::AffineTransform& toWorld);
     static bool isAxisAligned(const engine::AffineTransform& toWorld);
-    const Uploaded* textureFor(const engine::Texture& texture);
+    static bool isQuarterTurned(const engine::AffineTransform& toWorld);
+    // Keyed by the texture's id and whether it is the transposed copy.
+    const Uploaded* textureFor(const engine::Texture& texture, bool transpose);
+    void copy(const Uploaded& uploaded, const SDL_Rect& from, engine::Size size,
+              const engine::AffineTransform& toWorld, engine::Color4B tint);
     SDL_FRect outputRect(engine::Size size, const engine::AffineTransform& toWorld) const;
     void pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine::Size size,
                   const engine::AffineTransform& toWorld, engine::Color4B color);
     SDL_FPoint toOutput(engine::Vec2 designPoint) const;
+    bool isOffOutput(const SDL_FRect& rect) const;
     void flush();
     void dropAllTextures();
     void dropIdleTextures();
@@ -86,8 +95,10 @@ private:
     CacheCount cacheCount_;
     std::size_t lastCacheCount_ = 0;
     SDL_Color clearColor_{0, 0, 0, 255};
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
+    float outputWidth_ = 0.0f;
     float outputHeight_ = 0.0f;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
