@@ -1,23 +1,30 @@
 // Drawing cost of whole frames with SDL's software renderer at 1024 x 768 on the offscreen
 // video driver: the budget is half a 60 Hz frame for the play scene (4 ms) and the level
-// selection (8 ms). The scenes hold what those screens hold: the full-screen background,
-// every piece of the inventory with its shadow (unused ones parked far off-screen), the ball's
-// trail, the heads-up display with its letters, and a running particle system.
+// selection (8 ms). The play scene is the game's own, level 8; the level selection is the
+// game's own once it is built, until then a scene holding what it holds.
 
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/files/FileSystem.h"
 #include "engine/label/Label.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "play/Game.h"
+#include "shell/SharedValues.h"
+
+#if __has_include("screens/LevelScreen.h")
+#include "screens/LevelScreen.h"
+#define KB_HAVE_LEVEL_SCREEN 1
+#endif
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,7 +39,10 @@ using engine::Vec2;
 // The director on an offscreen window, drawing with the software renderer.
 class DrawStage {
 public:
-    DrawStage() {
+    DrawStage() : scratch_(std::filesystem::temp_directory_path() / "kb-draw-bench") {
+        std::filesystem::create_directories(scratch_);
+        isIphone = true;
+        I5Width = 168.0f;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -51,13 +61,27 @@ public:
     ~DrawStage() {
         frontEnd_.reset();
         Director::destroyInstance();
+        std::filesystem::remove_all(scratch_);
     }
     bool ready() const { return frontEnd_ != nullptr && frontEnd_->rendererName() == "software"; }
 
 private:
+    std::filesystem::path scratch_;
     std::unique_ptr<platform::SdlFrontEnd> frontEnd_;
 };
 
+Scene* playScene() {
+    // The level's help page seen before, as on every visit after the first.
+    Director::getInstance()->getKeyValueStore().setBoolForKey("help1", true);
+    WhichLevel = 8;
+    return Game::createScene();
+}
+
+#ifdef KB_HAVE_LEVEL_SCREEN
+Scene* levelSelection() {
+    return LevelScreen::createScene();
+}
+#else
 Sprite* place(engine::Node* parent, const std::string& image, Vec2 at, float rotation = 0.0f,
               int z = 0) {
     Sprite* sprite = Sprite::create(image);
@@ -67,58 +91,7 @@ Sprite* place(engine::Node* parent, const std::string& image, Vec2 at, float rot
     return sprite;
 }
 
-// A piece and its shadow: a black copy at half opacity, 10 units to the right.
-void placePiece(Layer* layer, const std::string& image, Vec2 at, float rotation) {
-    Sprite* shadow = place(layer, image, {at.x + 10.0f, at.y}, rotation, 1);
-    shadow->setColor(engine::colors::black);
-    shadow->setOpacity(50);
-    place(layer, image, at, rotation, 2);
-}
-
-Scene* playScene() {
-    Scene* scene = Scene::create();
-    Layer* layer = Layer::create();
-    layer->setScaleX(0.75f);
-    scene->addChild(layer);
-    place(layer, "bg.png", {512, 384});
-    const Vec2 parked{10000.0f, 9999.0f};
-    // Level 8's sort of layout: a dozen pieces in play, the rest of the inventory parked.
-    const char* used[] = {"player.png", "object.png", "object_1.png", "opponent.png"};
-    for (int i = 0; i < 12; ++i) {
-        const Vec2 at{150.0f + 120.0f * static_cast<float>(i % 7),
-                      180.0f + 170.0f * static_cast<float>(i / 7)};
-        placePiece(layer, used[i % 4], at, static_cast<float>((i % 4) * 90));
-    }
-    const char* inventory[] = {"player.png",         "object.png",         "object_1.png",
-                               "opponent.png",       "obj_key.png",        "obj_magnet.png",
-                               "obj_gear.png",       "obj_toggle_off.png", "obj_coin_open.png",
-                               "obj_blocker_off.png"};
-    for (int i = 0; i < 40; ++i) {
-        placePiece(layer, inventory[i % 10], parked, 0.0f);
-    }
-    for (int i = 0; i < 3; ++i) {
-        place(layer, "star_empty_gameplay.png", {300.0f + 200.0f * static_cast<float>(i), 600}, 0,
-              3);
-    }
-    place(layer, "goal.png", {850, 600}, 0, 3)->setScale(0.7f);
-    place(layer, "obj_goal_lock.png", {850, 600}, 0, 4)->setScale(0.7f);
-    for (int i = 0; i < 30; ++i) {
-        place(layer, "p3White_Dot.png", {100.0f + 8.0f * static_cast<float>(i), 100}, 0, 5);
-    }
-    place(layer, "ball.png", {350, 100}, 0, 6);
-    place(layer, "bg_scores.png", {512, 730}, 0, 7);
-    place(layer, "bg_stars.png", {150, 730}, 0, 7);
-    place(layer, "bg_paused.png", {900, 730}, 0, 7);
-    place(layer, "btn_pause.png", {930, 730}, 0, 8);
-    auto* level = engine::Label::createWithTTF("Level 8", "COUTURE-BOLD.TTF", 36);
-    level->setPosition({512, 730});
-    layer->addChild(level, 8);
-    auto* spark = engine::ParticleSystem::create("Bgspark.plist");
-    spark->setPosition({512, 384});
-    layer->addChild(spark, 9);
-    return scene;
-}
-
+// What the level selection holds: a page of twelve tiles with numbers and star slots.
 Scene* levelSelection() {
     Scene* scene = Scene::create();
     Layer* layer = Layer::create();
@@ -146,6 +119,7 @@ Scene* levelSelection() {
     }
     return scene;
 }
+#endif
 
 void drawFrames(benchmark::State& state, Scene* (*build)()) {
     DrawStage stage;

@@ -36,6 +36,7 @@ void SdlRenderer::dropAllTextures() {
         SDL_DestroyTexture(entry.second.texture);
     }
     textures_.clear();
+    sizeStreaks_.clear();
 }
 
 void SdlRenderer::dropIdleTextures() {
@@ -47,6 +48,9 @@ void SdlRenderer::dropIdleTextures() {
             ++it;
         }
     }
+    // Sizes an animation passed through once are forgotten at once.
+    std::erase_if(sizeStreaks_,
+                  [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
 }
 
 void SdlRenderer::beginFrame() {
@@ -100,24 +104,53 @@ bool coversWhole(const engine::Rect& source, const engine::Texture& texture) {
 
 } // namespace
 
+std::vector<std::uint8_t> SdlRenderer::variantPixels(const engine::Texture& texture,
+                                                     const VariantKey& key) {
+    std::vector<std::uint8_t> pixels = key.transposed ? transposed(texture) : texture.getPixels();
+    if (key.tint != 0xffffffffu) {
+        const std::uint32_t channels[] = {key.tint >> 24, (key.tint >> 16) & 0xff,
+                                          (key.tint >> 8) & 0xff, key.tint & 0xff};
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = static_cast<std::uint8_t>((pixels[i] * channels[i % 4] + 127) / 255);
+        }
+    }
+    if (key.width == 0) {
+        return pixels;
+    }
+    const int width = key.transposed ? texture.getPixelsHigh() : texture.getPixelsWide();
+    const int height = key.transposed ? texture.getPixelsWide() : texture.getPixelsHigh();
+    std::vector<std::uint8_t> sized(static_cast<std::size_t>(key.width) * key.height * 4);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(sized.data(), key.width, key.height, 32,
+                                                         key.width * 4, SDL_PIXELFORMAT_RGBA32);
+    // Nearest texels, exactly what a scaled copy would have shown.
+    const bool stretched =
+        from != nullptr && to != nullptr && SDL_SoftStretch(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return stretched ? sized : std::vector<std::uint8_t>{};
+}
+
 const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& texture,
-                                                     bool transpose) {
-    const std::uint64_t key = (texture.getId() << 1) | (transpose ? 1u : 0u);
+                                                     const VariantKey& key) {
     if (const auto found = textures_.find(key); found != textures_.end()) {
         found->second.lastFrame = frame_;
         return &found->second;
     }
     const int width = texture.getPixelsWide();
     const int height = texture.getPixelsHigh();
-    const auto& pixels = texture.getPixels();
+    const auto& source = texture.getPixels();
     if (width <= 0 || height <= 0 ||
-        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        source.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         return nullptr;
     }
-    const std::vector<std::uint8_t> turned =
-        transpose ? transposed(texture) : std::vector<std::uint8_t>{};
-    const int uploadWidth = transpose ? height : width;
-    const int uploadHeight = transpose ? width : height;
+    const std::vector<std::uint8_t> pixels = variantPixels(texture, key);
+    if (pixels.empty()) {
+        return nullptr;
+    }
+    const int uploadWidth = key.width != 0 ? key.width : key.transposed ? height : width;
+    const int uploadHeight = key.height != 0 ? key.height : key.transposed ? width : height;
     bool opaque = true;
     for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
         opaque = pixels[alpha] == 255;
@@ -133,12 +166,22 @@ const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& text
         return nullptr;
     }
     std::vector<std::uint8_t> converted(pixels.size());
-    SDL_ConvertPixels(uploadWidth, uploadHeight, SDL_PIXELFORMAT_RGBA32,
-                      transpose ? turned.data() : pixels.data(), uploadWidth * 4, format,
-                      converted.data(), uploadWidth * 4);
+    SDL_ConvertPixels(uploadWidth, uploadHeight, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                      uploadWidth * 4, format, converted.data(), uploadWidth * 4);
     SDL_UpdateTexture(uploaded, nullptr, converted.data(), uploadWidth * 4);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     return &textures_.emplace(key, Uploaded{uploaded, frame_, opaque}).first->second;
+}
+
+bool SdlRenderer::isSteadySize(const VariantKey& key) {
+    SizeStreak& streak = sizeStreaks_[key];
+    if (streak.lastFrame + 1 == frame_) {
+        ++streak.frames;
+    } else if (streak.lastFrame != frame_) {
+        streak.frames = 1;
+    }
+    streak.lastFrame = frame_;
+    return streak.frames >= kSteadyFramesBeforeResize;
 }
 
 SDL_FPoint SdlRenderer::toOutput(engine::Vec2 designPoint) const {
@@ -232,12 +275,45 @@ bool SdlRenderer::isOffOutput(const SDL_FRect& rect) const {
            rect.y + rect.h <= 0.0f;
 }
 
-void SdlRenderer::copy(const Uploaded& uploaded, const SDL_Rect& from, engine::Size size,
-                       const engine::AffineTransform& toWorld, engine::Color4B tint) {
-    const SDL_FRect to = outputRect(size, toWorld);
+void SdlRenderer::copy(const engine::Texture& texture, bool transpose, const SDL_Rect& from,
+                       engine::Size size, const engine::AffineTransform& toWorld,
+                       engine::Color4B tint) {
+    SDL_FRect to = outputRect(size, toWorld);
     // The play scene parks its unused pieces far off-screen; they cost nothing here.
     if (isOffOutput(to)) {
         return;
+    }
+    const Uploaded* uploaded = textureFor(texture, {texture.getId(), transpose, 0, 0});
+    if (uploaded == nullptr) {
+        return;
+    }
+    SDL_Rect part = from;
+    engine::Color4B modulate = tint;
+    // A whole image shown steadily at a size other than its own (every sprite of a squeezed
+    // layer) or with a tint (every shadow) is copied from a copy made that way: an unscaled,
+    // untinted copy is several times cheaper for the software renderer, with the same texels.
+    const int width = static_cast<int>(std::lround(to.w));
+    const int height = static_cast<int>(std::lround(to.h));
+    const int naturalWidth = transpose ? texture.getPixelsHigh() : texture.getPixelsWide();
+    const int naturalHeight = transpose ? texture.getPixelsWide() : texture.getPixelsHigh();
+    const bool whole =
+        from.x == 0 && from.y == 0 && from.w == naturalWidth && from.h == naturalHeight;
+    const bool resized = width != from.w || height != from.h;
+    const std::uint32_t packed = static_cast<std::uint32_t>(tint.r) << 24 |
+                                 static_cast<std::uint32_t>(tint.g) << 16 |
+                                 static_cast<std::uint32_t>(tint.b) << 8 | tint.a;
+    if (whole && width > 0 && height > 0 && (resized || packed != 0xffffffffu)) {
+        const VariantKey made{texture.getId(), transpose, resized ? width : 0, resized ? height : 0,
+                              packed};
+        if (isSteadySize(made)) {
+            if (const Uploaded* variant = textureFor(texture, made)) {
+                uploaded = variant;
+                modulate = {255, 255, 255, 255};
+                part = {0, 0, width, height};
+                to = {std::round(to.x), std::round(to.y), static_cast<float>(width),
+                      static_cast<float>(height)};
+            }
+        }
     }
     flush();
     int flip = SDL_FLIP_NONE;
@@ -247,12 +323,12 @@ void SdlRenderer::copy(const Uploaded& uploaded, const SDL_Rect& from, engine::S
     if (toWorld.d < 0.0f) {
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_SetTextureColorMod(uploaded.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(uploaded.texture, tint.a);
-    SDL_SetTextureBlendMode(uploaded.texture, uploaded.opaque && tint.a == 255
-                                                  ? SDL_BLENDMODE_NONE
-                                                  : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, uploaded.texture, &from, &to, 0.0, nullptr,
+    SDL_SetTextureColorMod(uploaded->texture, modulate.r, modulate.g, modulate.b);
+    SDL_SetTextureAlphaMod(uploaded->texture, modulate.a);
+    SDL_SetTextureBlendMode(uploaded->texture, uploaded->opaque && modulate.a == 255
+                                                   ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, uploaded->texture, &part, &to, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -265,27 +341,23 @@ void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect
     // Upright, mirrored and quarter-turned items (every piece at rest) are plain copies: exact
     // texels and by far the fastest path of the software renderer.
     if (isAxisAligned(toWorld)) {
-        if (const Uploaded* uploaded = textureFor(texture, false)) {
-            const SDL_Rect from{static_cast<int>(std::lround(source.origin.x)),
-                                static_cast<int>(std::lround(source.origin.y)),
-                                static_cast<int>(std::lround(source.size.width)),
-                                static_cast<int>(std::lround(source.size.height))};
-            copy(*uploaded, from, source.size, toWorld, tint);
-        }
+        const SDL_Rect from{static_cast<int>(std::lround(source.origin.x)),
+                            static_cast<int>(std::lround(source.origin.y)),
+                            static_cast<int>(std::lround(source.size.width)),
+                            static_cast<int>(std::lround(source.size.height))};
+        copy(texture, false, from, source.size, toWorld, tint);
         return;
     }
     if (isQuarterTurned(toWorld) && coversWhole(source, texture)) {
-        if (const Uploaded* uploaded = textureFor(texture, true)) {
-            // The transposed image with the item's axes swapped.
-            const engine::AffineTransform swapped{toWorld.c, 0.0f,       0.0f,
-                                                  toWorld.b, toWorld.tx, toWorld.ty};
-            const engine::Size size{source.size.height, source.size.width};
-            copy(*uploaded, {0, 0, texture.getPixelsHigh(), texture.getPixelsWide()}, size, swapped,
-                 tint);
-        }
+        // The transposed image with the item's axes swapped.
+        const engine::AffineTransform swapped{toWorld.c, 0.0f,       0.0f,
+                                              toWorld.b, toWorld.tx, toWorld.ty};
+        const engine::Size size{source.size.height, source.size.width};
+        copy(texture, true, {0, 0, texture.getPixelsHigh(), texture.getPixelsWide()}, size, swapped,
+             tint);
         return;
     }
-    const Uploaded* uploaded = textureFor(texture, false);
+    const Uploaded* uploaded = textureFor(texture, {texture.getId(), false, 0, 0});
     if (uploaded == nullptr) {
         return;
     }

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,6 +32,8 @@ public:
     // Textures no frame has drawn for this long are let go: labels make a texture per letter
     // and forget it when their text changes.
     static constexpr std::uint64_t kIdleFramesBeforeDrop = 300;
+    // An image shown at one size for this many frames in a row gets a copy at that size.
+    static constexpr std::uint64_t kSteadyFramesBeforeResize = 3;
 
     SdlRenderer(SDL_Renderer* renderer, engine::Size designSize, engine::DebugLog& log,
                 CacheCount cacheCount = {});
@@ -65,6 +67,21 @@ public:
     std::uint64_t getFramesDrawn() const { return frame_; }
 
 private:
+    // One uploaded form of an engine texture: as it is or transposed, at its own size (0 x 0)
+    // or made at another, with or without a tint baked in.
+    struct VariantKey {
+        std::uint64_t id = 0;
+        bool transposed = false;
+        int width = 0;
+        int height = 0;
+        // Red, green, blue and alpha multiplied into the texels; all 255 leaves them.
+        std::uint32_t tint = 0xffffffffu;
+        auto operator<=>(const VariantKey&) const = default;
+    };
+    struct SizeStreak {
+        std::uint64_t lastFrame = 0;
+        std::uint64_t frames = 0;
+    };
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
@@ -75,10 +92,12 @@ private:
     static engine::AffineTransform snapped(const engine::AffineTransform& toWorld);
     static bool isAxisAligned(const engine::AffineTransform& toWorld);
     static bool isQuarterTurned(const engine::AffineTransform& toWorld);
-    // Keyed by the texture's id and whether it is the transposed copy.
-    const Uploaded* textureFor(const engine::Texture& texture, bool transpose);
-    void copy(const Uploaded& uploaded, const SDL_Rect& from, engine::Size size,
-              const engine::AffineTransform& toWorld, engine::Color4B tint);
+    static std::vector<std::uint8_t> variantPixels(const engine::Texture& texture,
+                                                   const VariantKey& key);
+    const Uploaded* textureFor(const engine::Texture& texture, const VariantKey& key);
+    bool isSteadySize(const VariantKey& key);
+    void copy(const engine::Texture& texture, bool transpose, const SDL_Rect& from,
+              engine::Size size, const engine::AffineTransform& toWorld, engine::Color4B tint);
     SDL_FRect outputRect(engine::Size size, const engine::AffineTransform& toWorld) const;
     void pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine::Size size,
                   const engine::AffineTransform& toWorld, engine::Color4B color);
@@ -101,7 +120,8 @@ private:
     float outputWidth_ = 0.0f;
     float outputHeight_ = 0.0f;
     std::uint64_t frame_ = 0;
-    std::unordered_map<std::uint64_t, Uploaded> textures_;
+    std::map<VariantKey, Uploaded> textures_;
+    std::map<VariantKey, SizeStreak> sizeStreaks_;
     // The batch being gathered: all of one texture (or none, for solid rectangles).
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;

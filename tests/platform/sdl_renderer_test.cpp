@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -257,6 +258,51 @@ TEST_F(SdlRendererTest, UploadsEachTextureOnceAndDropsThemWhenTheCacheEmptiesOrT
     }
     EXPECT_EQ(renderer_->getUploadedTextureCount(), 1u);
     expectNear(at(0, 63), {255, 0, 0});
+}
+
+TEST_F(SdlRendererTest, SteadilySqueezedAndTintedImagesLookTheSameFromTheirReadyMadeCopies) {
+    makeOutput(200, 100, {200, 100});
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = (x - 20) * (x - 20) + (y - 20) * (y - 20) < 18 * 18;
+            rgba.insert(rgba.end(),
+                        {static_cast<std::uint8_t>(x * 6), 200, static_cast<std::uint8_t>(y * 6),
+                         static_cast<std::uint8_t>(inside ? 255 : 0)});
+        }
+    }
+    Texture* disc = Texture::createWithPixels("disc", 40, 40, rgba);
+    disc->retain();
+    textures_.push_back(disc);
+
+    const auto frame = [&] {
+        renderer_->beginFrame();
+        renderer_->drawSolidRect({200, 100}, {}, {30, 60, 90, 255});
+        // A squeezed shadow at half opacity and the image above it, both quarter-turned once.
+        renderer_->drawTexture(*disc, {0, 0, 40, 40}, {0.75f, 0, 0, 1, 40, 30}, {0, 0, 0, 128});
+        renderer_->drawTexture(*disc, {0, 0, 40, 40}, {0.75f, 0, 0, 1, 30, 30}, kWhite);
+        renderer_->drawTexture(*disc, {0, 0, 40, 40}, {0, -1.5f, 1.5f, 0, 120, 90}, kWhite);
+        renderer_->endFrame();
+    };
+    const auto picture = [&] {
+        std::vector<std::uint8_t> copy(static_cast<std::size_t>(target_->pitch) * target_->h);
+        std::memcpy(copy.data(), target_->pixels, copy.size());
+        return copy;
+    };
+    frame();
+    const std::vector<std::uint8_t> direct = picture();
+    const std::size_t uploadsAtFirst = renderer_->getUploadedTextureCount();
+    for (std::uint64_t i = 0; i < SdlRenderer::kSteadyFramesBeforeResize + 1; ++i) {
+        frame();
+    }
+    EXPECT_GT(renderer_->getUploadedTextureCount(), uploadsAtFirst);
+    const std::vector<std::uint8_t> ready = picture();
+    int differing = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        differing += std::abs(direct[i] - ready[i]) > 2 ? 1 : 0;
+    }
+    // Rounding of edge positions may move a pixel column; the picture stays the same.
+    EXPECT_LT(differing, 200);
 }
 
 TEST_F(SdlRendererTest, ScreenshotsHoldTheDesignSpaceWhateverTheOutputSize) {

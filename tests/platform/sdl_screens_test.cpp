@@ -1,0 +1,233 @@
+// Screens drawn by the SDL front end on the offscreen video driver and saved as screenshots,
+// checked for plain faults: nothing drawn, one flat colour, the same picture for different
+// screens, the ball missing from where the play scene put it.
+
+#include "engine/base/DebugLog.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/files/FileSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "play/Game.h"
+#include "shell/SharedValues.h"
+
+#if __has_include("screens/testSplash.h")
+#include "screens/testSplash.h"
+#define KB_HAVE_SPLASH 1
+#endif
+#if __has_include("screens/GameOver.h")
+#include "screens/GameOver.h"
+#define KB_HAVE_RESULT_SCREEN 1
+#endif
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// A screenshot read back as RGBA bytes.
+class Shot {
+public:
+    explicit Shot(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (loaded != nullptr) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Shot() { SDL_FreeSurface(surface_); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb at(int x, int y) const {
+        const auto* p =
+            static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // The mean over a square of `radius` around (x, y).
+    Rgb meanAround(int x, int y, int radius) const {
+        Rgb sum;
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const Rgb p = at(x + dx, y + dy);
+                sum.r += p.r;
+                sum.g += p.g;
+                sum.b += p.b;
+                ++count;
+            }
+        }
+        return {sum.r / count, sum.g / count, sum.b / count};
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+class SdlScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Never a window on the developer's desktop, never a sound out of the speakers.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        dir_ = fs::temp_directory_path() /
+               ("kb-sdl-screens-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_ / "data");
+
+        engine::Director* director = engine::Director::getInstance();
+        director->getLog().setEchoToStderr(false);
+        auto files = std::make_unique<engine::FileSystem>("", KB_ASSETS_DIR);
+        files->setWritablePath((dir_ / "data").string());
+        director->setFileSystem(std::move(files));
+        auto* view = engine::GLView::createWithRect("kickbounce", {0, 0, 1024, 768});
+        view->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
+        director->setOpenGLView(view);
+        director->setAnimationInterval(1.0f / 60.0f);
+        frontEnd_ = platform::SdlFrontEnd::open(*view, {}, director->getLog());
+        ASSERT_NE(frontEnd_, nullptr);
+        frontEnd_->installServices(*director);
+        // What start-up leaves for a landscape frame.
+        isIphone = true;
+        I5Width = 168.0f;
+    }
+    void TearDown() override {
+        frontEnd_.reset();
+        engine::Director::destroyInstance();
+        isIphone = false;
+        I5Width = 0.0f;
+        WhichLevel = 0;
+        if (std::getenv("KB_KEEP_SHOTS") == nullptr) {
+            fs::remove_all(dir_);
+        }
+    }
+
+    // Runs `scene` for `frames` frames and saves the last one.
+    fs::path shoot(engine::Scene* scene, int frames, const std::string& name) {
+        engine::Director* director = engine::Director::getInstance();
+        director->replaceScene(scene);
+        for (int i = 1; i < frames; ++i) {
+            director->mainLoop();
+        }
+        const fs::path file = dir_ / (name + ".png");
+        frontEnd_->renderer()->requestScreenshot(file.string());
+        director->mainLoop();
+        return file;
+    }
+
+    // Drawn, in more than a couple of colours, with no colour filling almost everything.
+    static void expectPlainlyDrawn(const Shot& shot) {
+        ASSERT_TRUE(shot.loaded());
+        EXPECT_EQ(shot.width(), 1024);
+        EXPECT_EQ(shot.height(), 768);
+        std::set<int> colours;
+        int black = 0;
+        int samples = 0;
+        for (int y = 0; y < shot.height(); y += 4) {
+            for (int x = 0; x < shot.width(); x += 4) {
+                const Rgb p = shot.at(x, y);
+                colours.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
+                black += p.r + p.g + p.b < 24 ? 1 : 0;
+                ++samples;
+            }
+        }
+        EXPECT_GT(colours.size(), 20u) << "barely anything drawn";
+        EXPECT_LT(black, samples / 2) << "mostly black";
+    }
+
+    // The share of sampled pixels in which two screenshots differ clearly.
+    static double difference(const Shot& one, const Shot& other) {
+        int differing = 0;
+        int samples = 0;
+        for (int y = 0; y < one.height(); y += 4) {
+            for (int x = 0; x < one.width(); x += 4) {
+                const Rgb a = one.at(x, y);
+                const Rgb b = other.at(x, y);
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+                ++samples;
+            }
+        }
+        return static_cast<double>(differing) / samples;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<platform::SdlFrontEnd> frontEnd_;
+};
+
+TEST_F(SdlScreensTest, PlaySceneOfLevelEightShowsTheBallWhereItsRecordPutsIt) {
+    // The level's help page has been seen before, so the layout is in full view.
+    engine::Director::getInstance()->getKeyValueStore().setBoolForKey("help1", true);
+    WhichLevel = 8;
+    engine::Scene* scene = Game::createScene();
+    ASSERT_NE(scene, nullptr);
+    auto* game = dynamic_cast<Game*>(scene->getChildren().front());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->ball, nullptr);
+    const fs::path file = shoot(scene, 30, "level8");
+    const Shot shot(file);
+    expectPlainlyDrawn(shot);
+
+    // The ball's centre on the screen, against the centre of its own image.
+    const engine::Vec2 centre = game->ball->convertToWorldSpace(
+        {game->ball->getContentSize().width / 2, game->ball->getContentSize().height / 2});
+    const int x = static_cast<int>(centre.x);
+    const int y = 768 - static_cast<int>(centre.y);
+    ASSERT_TRUE(x > 4 && x < 1020 && y > 4 && y < 764) << "ball off-screen at " << x << "," << y;
+    const engine::Texture* image = game->ball->getTexture();
+    ASSERT_NE(image, nullptr);
+    const auto& texels = image->getPixels();
+    const std::size_t middle =
+        (static_cast<std::size_t>(image->getPixelsHigh() / 2) * image->getPixelsWide() +
+         image->getPixelsWide() / 2) *
+        4;
+    const Rgb drawn = shot.meanAround(x, y, 2);
+    EXPECT_NEAR(drawn.r, texels[middle], 40);
+    EXPECT_NEAR(drawn.g, texels[middle + 1], 40);
+    EXPECT_NEAR(drawn.b, texels[middle + 2], 40);
+
+    // A little below the ball the picture is something else, so the check above means it.
+    const Rgb below = shot.meanAround(x, y + 60, 2);
+    EXPECT_GT(std::abs(below.r - drawn.r) + std::abs(below.g - drawn.g) +
+                  std::abs(below.b - drawn.b),
+              60);
+}
+
+TEST_F(SdlScreensTest, SplashAndResultScreenAreDrawnAndDifferFromThePlayScene) {
+#if !defined(KB_HAVE_SPLASH) || !defined(KB_HAVE_RESULT_SCREEN)
+    GTEST_SKIP() << "the splash and the result screens are not built yet";
+#else
+    engine::Director::getInstance()->getKeyValueStore().setBoolForKey("help1", true);
+    const Shot splash(shoot(testSplash::createScene(), 10, "splash"));
+    expectPlainlyDrawn(splash);
+    WhichLevel = 8;
+    const Shot play(shoot(Game::createScene(), 30, "play"));
+    WhichLevel = 8;
+    const Shot won(shoot(GameOver::createScene(3), 90, "won"));
+    expectPlainlyDrawn(won);
+    EXPECT_GT(difference(splash, play), 0.3);
+    EXPECT_GT(difference(play, won), 0.1);
+#endif
+}
+
+} // namespace
