@@ -213,19 +213,28 @@ TEST_F(SdlScreensTest, PlaySceneOfLevelEightShowsTheBallWhereItsRecordPutsIt) {
               60);
 }
 
-TEST_F(SdlScreensTest, SplashAndResultScreenAreDrawnAndDifferFromThePlayScene) {
-#if !defined(KB_HAVE_SPLASH) || !defined(KB_HAVE_RESULT_SCREEN)
-    GTEST_SKIP() << "the splash and the result screens are not built yet";
+TEST_F(SdlScreensTest, SplashIsDrawnAndDiffersFromThePlayScene) {
+#ifndef KB_HAVE_SPLASH
+    GTEST_SKIP() << "the splash is not built yet";
 #else
     engine::Director::getInstance()->getKeyValueStore().setBoolForKey("help1", true);
     const Shot splash(shoot(testSplash::createScene(), 10, "splash"));
     expectPlainlyDrawn(splash);
     WhichLevel = 8;
     const Shot play(shoot(Game::createScene(), 30, "play"));
+    EXPECT_GT(difference(splash, play), 0.3);
+#endif
+}
+
+TEST_F(SdlScreensTest, WinScreenIsDrawnAndDiffersFromThePlayScene) {
+#ifndef KB_HAVE_RESULT_SCREEN
+    GTEST_SKIP() << "the result screens are not built yet";
+#else
+    engine::Director::getInstance()->getKeyValueStore().setBoolForKey("help1", true);
     WhichLevel = 8;
+    const Shot play(shoot(Game::createScene(), 30, "play"));
     const Shot won(shoot(GameOver::createScene(3), 90, "won"));
     expectPlainlyDrawn(won);
-    EXPECT_GT(difference(splash, play), 0.3);
     EXPECT_GT(difference(play, won), 0.1);
 #endif
 }
