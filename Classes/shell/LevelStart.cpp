@@ -1,5 +1,11 @@
 #include "shell/LevelStart.h"
 
+#include "play/Game.h"
+#include "shell/SharedValues.h"
+
 LevelSceneFactory levelSceneFactory() {
-    return {};
+    return [](int level) {
+        WhichLevel = level;
+        return Game::createScene();
+    };
 }
