@@ -1,0 +1,312 @@
+#include "screens/LevelScreen.h"
+
+#include "play/Game.h"
+#include "screens/MainScreen.h"
+#include "screens/MenuSupport.h"
+#include "screens/Progress.h"
+#include "shell/BuildSettings.h"
+#include "shell/NativeInterface.h"
+#include "shell/SceneBuilding.h"
+#include "shell/SharedValues.h"
+#include "tutorial/OneTimeHelp.h"
+
+#include "engine/actions/Easing.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/ScaleActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/DebugLog.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/label/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <string>
+
+using engine::Vec2;
+
+namespace {
+
+constexpr std::uint8_t kDimmedOpacity = 150;
+constexpr std::uint8_t kFullOpacity = 255;
+constexpr float kPageWidth = 1024.0f;
+constexpr int kLastPage = LevelScreen::LevelPageCount - 1;
+constexpr const char* kTutorialShownKey = "Firsttimehelp";
+
+// The star slots inside a level button, in the button's own coordinates.
+constexpr Vec2 kStarSlots[LevelScreen::StarSlots] = {
+    {40.92f, 66.937f}, {65.0f, 81.334f}, {89.08f, 66.39f}};
+
+engine::Director& director() {
+    return *engine::Director::getInstance();
+}
+
+engine::KeyValueStore& store() {
+    return director().getKeyValueStore();
+}
+
+std::size_t indexOf(int level) {
+    return static_cast<std::size_t>(level - 1);
+}
+
+} // namespace
+
+engine::Scene* LevelScreen::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    auto* layer = new LevelScreen();
+    if (!layer->init()) {
+        layer->release();
+        return scene;
+    }
+    layer->autorelease();
+    scene->addChild(layer);
+    return scene;
+}
+
+LevelScreen::~LevelScreen() = default;
+
+bool LevelScreen::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    NativeInterface::GASetScreen("Kickbounce : LevelScreen");
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onTouchBegan(t, e);
+    };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    director().getEventDispatcher()->setEnabled(true);
+
+    // Level 1 is open from the very first visit, before any button is built.
+    Progress::UnlockLevel(1);
+    createFrame();
+    fillSlotPositions();
+    createLevelButtons();
+    createStars();
+    showBestStars();
+    submitTotals();
+
+    moreGamesButton = createSprite(this, "btn_more_apps.png", {959.0f + I5Width, 703.0f}, 0, 2);
+    moreGamesButton->setScale(1.0f);
+    moreGamesButton->runAction(IdleWiggle(director().getRandom()));
+
+    restorePage();
+    if (isIphone) {
+        setScaleX(0.77f);
+    }
+    return true;
+}
+
+void LevelScreen::createFrame() {
+    const auto add = [this](const char* image, Vec2 position) {
+        engine::Sprite* sprite = createSprite(this, image, position, 0, 0);
+        sprite->setScale(1.0f);
+        return sprite;
+    };
+    background = add("bg.png", {512.0f, 384.0f});
+    // The rain falls over everything else on the screen.
+    AddParticle(this, "Rain.plist", {512.0f, 768.0f}, false, false, 999);
+    add("bg_select_level.png", {512.0f, 733.6f});
+    nextButton = add("btn_next.png", {966.0f + I5Width, 384.0f});
+    previousButton = add("btn_previous.png", {60.0f - I5Width, 384.0f});
+    homeButton = add("btn_home.png", {60.0f - I5Width, 708.0f});
+}
+
+void LevelScreen::fillSlotPositions() {
+    constexpr float kColumns[] = {224.693f, 416.0f, 607.307f, 798.614f};
+    constexpr float kRows[] = {565.0f, 384.0f, 203.0f};
+    for (int slot = 0; slot < LevelsPerPage; ++slot) {
+        slotPositions[static_cast<std::size_t>(slot)] = {kColumns[slot % 4], kRows[slot / 4]};
+    }
+}
+
+Vec2 LevelScreen::homePosition(int level) const {
+    const int page = (level - 1) / LevelsPerPage;
+    const int slot = (level - 1) % LevelsPerPage;
+    return slotPositions[static_cast<std::size_t>(slot)] +
+           Vec2(kPageWidth * static_cast<float>(page), 0.0f);
+}
+
+void LevelScreen::createLevelButtons() {
+    for (int level = 1; level <= LevelTotal; ++level) {
+        engine::Sprite* button = createSprite(this, "btn_level_locked.png", {}, 0, 0);
+        button->setScale(1.0f);
+        button->setPosition(homePosition(level));
+        levelButtons[indexOf(level)] = button;
+        // Placed on the locked image, which the open one replaces at the same size or not.
+        const float height = button->getContentSize().height;
+        engine::Label* label =
+            createLabelWithTTF(button, std::to_string(level), "COUTURE-BOLD.TTF",
+                               {64.267f, height - 79.0f}, 35.0f, {186, 254, 255}, 0, 100);
+        levelLabels[indexOf(level)] = label;
+        if (Progress::IsLevelUnlocked(level)) {
+            button->setTexture("btn_level.png");
+            label->setVisible(true);
+        } else {
+            label->setVisible(false);
+        }
+    }
+}
+
+void LevelScreen::createStars() {
+    for (int level = 1; level <= LevelTotal; ++level) {
+        engine::Sprite* button = levelButtons[indexOf(level)];
+        const bool unlocked = Progress::IsLevelUnlocked(level);
+        for (std::size_t slot = 0; slot < StarSlots; ++slot) {
+            engine::Sprite* empty =
+                createSprite(button, "star_empty_level.png", kStarSlots[slot], 0, 0);
+            engine::Sprite* filled =
+                createSprite(button, "star_fill_level.png", kStarSlots[slot], 0, 0);
+            filled->setVisible(false);
+            empty->setVisible(unlocked);
+            emptyStars[indexOf(level)][slot] = empty;
+            filledStars[indexOf(level)][slot] = filled;
+        }
+    }
+}
+
+void LevelScreen::showBestStars() {
+    for (int level = 1; level <= LevelTotal; ++level) {
+        const int best = store().getIntegerForKey(Progress::LevelStarsKey(level));
+        if (best < 1 || best > StarSlots) {
+            continue;
+        }
+        for (std::size_t slot = 0; slot < static_cast<std::size_t>(best); ++slot) {
+            filledStars[indexOf(level)][slot]->setVisible(true);
+            emptyStars[indexOf(level)][slot]->setVisible(false);
+        }
+    }
+}
+
+void LevelScreen::submitTotals() {
+    const Progress::LeaderboardTotals totals = Progress::ComputeLeaderboardTotals();
+    Progress::SubmitLeaderboardTotals(totals);
+    director().getLog().logf("%d", totals.stars);
+    director().getLog().logf("%d", totals.unlockedLevels);
+}
+
+void LevelScreen::restorePage() {
+    if (LevelCount >= 1 && LevelCount <= kLastPage) {
+        const Vec2 shift{-kPageWidth * static_cast<float>(LevelCount), 0.0f};
+        for (engine::Sprite* button : levelButtons) {
+            button->runAction(engine::MoveBy::create(0.0f, shift));
+        }
+    }
+    currentPage = LevelCount;
+    if (LevelCount == 0) {
+        previousButton->setOpacity(kDimmedOpacity);
+    }
+    if (LevelCount == kLastPage) {
+        nextButton->setOpacity(kDimmedOpacity);
+    }
+}
+
+bool LevelScreen::pageArrowReady(const engine::Sprite* arrow) const {
+    return ButtonHit(arrow, touchPoint) && arrow->getOpacity() == kFullOpacity &&
+           arrow->getNumberOfRunningActions() == 0;
+}
+
+bool LevelScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+    if (ButtonHit(moreGamesButton, touchPoint) &&
+        moreGamesButton->getNumberOfRunningActions() == 1) {
+        director().getAudio().playEffect("btn.mp3");
+        moreGamesButton->runAction(PressBounce(0.3f));
+        NativeInterface::OpenURL(moreGamesLink);
+        return true;
+    }
+    if (pageArrowReady(nextButton) && currentPage <= kLastPage - 1) {
+        turnPage(+1, nextButton);
+        return true;
+    }
+    if (pageArrowReady(previousButton) && currentPage >= 1) {
+        turnPage(-1, previousButton);
+        return true;
+    }
+    for (int level = 1; level <= LevelTotal; ++level) {
+        const engine::Sprite* button = levelButtons[indexOf(level)];
+        if (ButtonHit(button, touchPoint) && button->getOpacity() == kFullOpacity &&
+            button->getNumberOfRunningActions() == 0 && Progress::IsLevelUnlocked(level)) {
+            chooseLevel(level);
+        }
+    }
+    if (ButtonHit(homeButton, touchPoint)) {
+        goHome();
+    }
+    return true;
+}
+
+void LevelScreen::turnPage(int direction, engine::Sprite* arrow) {
+    LevelCount += direction;
+    currentPage += direction;
+    engine::Sprite* other = direction > 0 ? previousButton : nextButton;
+    other->setOpacity(kFullOpacity);
+    director().getAudio().playEffect("btn.mp3");
+    arrow->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 1.1f),
+                                              engine::ScaleTo::create(0.25f, 1.0f)));
+    const Vec2 shift{-kPageWidth * static_cast<float>(direction), 0.0f};
+    for (engine::Sprite* button : levelButtons) {
+        button->runAction(
+            engine::EaseElasticOut::create(engine::MoveBy::create(0.5f, shift), 0.3f));
+    }
+    dimEndArrow();
+}
+
+void LevelScreen::dimEndArrow() {
+    if (currentPage == 0) {
+        nextButton->setOpacity(kFullOpacity);
+        previousButton->setOpacity(kDimmedOpacity);
+    }
+    if (currentPage == kLastPage) {
+        previousButton->setOpacity(kFullOpacity);
+        nextButton->setOpacity(kDimmedOpacity);
+    }
+}
+
+void LevelScreen::chooseLevel(int level) {
+    director().getAudio().stopAllEffects();
+    WhichLevel = level;
+    levelButtons[indexOf(level)]->runAction(PressBounce(0.2f));
+    // No second level can be chosen: input stays off until the next scene switches it on.
+    director().getEventDispatcher()->setEnabled(false);
+    director().getAudio().playEffect("btn_click_main.mp3");
+    scheduleOnce([this](float dt) { RedirectScene(dt); }, 0.4f, "RedirectScene");
+}
+
+void LevelScreen::goHome() {
+    director().getAudio().stopAllEffects();
+    EmptyTextureCache();
+    director().getEventDispatcher()->setEnabled(false);
+    director().getAudio().playEffect("btn.mp3");
+    ScaleInOutEffectOnce(homeButton);
+    FadeToScene(MainScreen::createScene());
+}
+
+void LevelScreen::RedirectScene(float) {
+    EmptyTextureCache();
+    engine::Scene* next = nullptr;
+    if (WhichLevel != 1 || store().getBoolForKey(kTutorialShownKey)) {
+        next = Game::createScene();
+    } else {
+        // Stored before the tutorial is built, so it is offered only once however it is left.
+        store().setBoolForKey(kTutorialShownKey, true);
+        next = OneTimeHelp::createScene();
+    }
+    FadeToScene(next);
+}
+
+void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+}
+
+void LevelScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+    director().getLog().logf("Vec2(%.0f,%.0f)", static_cast<double>(touchPoint.x),
+                             static_cast<double>(touchPoint.y));
+}
