@@ -1,0 +1,233 @@
+#include "screens/GameOver.h"
+
+#include "play/Game.h"
+#include "screens/LevelScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/Progress.h"
+#include "shell/NativeInterface.h"
+#include "shell/SceneBuilding.h"
+#include "shell/SharedValues.h"
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/ScaleActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include <array>
+#include <new>
+
+namespace {
+
+constexpr std::uint8_t kDimmedOpacity = 150;
+constexpr float kFadeSeconds = 0.5f;
+
+struct StarReveal {
+    engine::Vec2 point;
+    const char* sound;
+    const char* timerKey;
+};
+
+constexpr std::array<StarReveal, 3> kStars{{
+    {{430.07f, 422.52f}, "star_collect_1.mp3", "ParticleStar"},
+    {{512.0f, 469.97f}, "star_collect_2.mp3", "ParticleStar1"},
+    {{593.93f, 424.09f}, "star_collect_3.mp3", "ParticleStar2"},
+}};
+
+engine::Director& director() {
+    return *engine::Director::getInstance();
+}
+
+void playButtonSound() {
+    director().getAudio().playEffect("btn.mp3");
+}
+
+// The chime plays when the star has grown, and the burst stays on the panel
+// from then on.
+void burstStar(engine::Node* layer, const StarReveal& star) {
+    director().getAudio().playEffect(star.sound);
+    AddParticle(layer, "Starparticle.plist", star.point, false, false, 0);
+}
+
+} // namespace
+
+engine::Scene* GameOver::createScene(unsigned stars) {
+    score1 = stars;
+    auto* layer = new (std::nothrow) GameOver();
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+GameOver::~GameOver() = default;
+
+void GameOver::onEnter() {
+    Layer::onEnter();
+}
+
+bool GameOver::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    NativeInterface::GASetScreen("Kickbounce : GameOver");
+
+    const engine::Vec2 centre =
+        director().getVisibleOrigin() + engine::Vec2{director().getVisibleSize().width / 2.0f,
+                                                     director().getVisibleSize().height / 2.0f};
+    background = engine::Sprite::create("bg.png");
+    background->setPosition(centre);
+    addChild(background, 0);
+
+    createSprite(this, "overlay.png", {512.0f, 384.0f}, 0, 0);
+    AddParticle(this, "Bgspark.plist", {512.0f, 384.0f}, false, false, 0);
+    createSprite(this, "bg_glow.png", {512.0f, 384.0f}, 0, 0);
+
+    panel = engine::Sprite::create("bg_goal.png");
+    panel->setPosition(513.61f, 375.31f);
+    addChild(panel, 0);
+
+    createButtons();
+
+    for (const StarReveal& star : kStars) {
+        engine::Sprite* empty = engine::Sprite::create("star_empty_goal.png");
+        empty->setPosition(star.point);
+        addChild(empty, 0);
+    }
+
+    const int level = WhichLevel;
+    revealStars(score1);
+    Progress::RecordBestStars(level, score1);
+    Progress::UnlockNextLevel(level);
+    Progress::SubmitLeaderboardTotals(Progress::ComputeLeaderboardTotals());
+
+    if (isIphone) {
+        setScaleX(0.75f);
+    }
+    return true;
+}
+
+void GameOver::createButtons() {
+    const auto item = [this](const char* image, engine::Vec2 position,
+                             void (GameOver::*callback)(engine::Ref*)) {
+        engine::MenuItemImage* button = engine::MenuItemImage::create(
+            image, "", [this, callback](engine::Ref* sender) { (this->*callback)(sender); });
+        button->setPosition(position);
+        return button;
+    };
+    retryButton = item("btn_retry.png", {462.53f, 231.09f}, &GameOver::GoToGameScene);
+    nextLevelButton = item("btn_next_level.png", {561.47f, 231.09f}, &GameOver::GoToLevel2Scene);
+    homeButton = item("btn_home.png", {512.0f, 324.92f}, &GameOver::GoToTitleScene);
+    menuButton = item("btn_menu.png", {403.09f, 324.92f}, &GameOver::GoToLevelScene);
+    shareButton = item("btn_share.png", {620.91f, 324.92f}, &GameOver::ShareScene);
+
+    nextLevelButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(0.5f, 0.9f), engine::ScaleTo::create(0.5f, 1.0f))));
+    if (WhichLevel == Progress::kLastLevel) {
+        isLastLevel = true;
+        nextLevelButton->setOpacity(kDimmedOpacity);
+        nextLevelButton->stopAllActions();
+        nextLevelButton->setScale(1.0f);
+    }
+
+    engine::Menu* menu =
+        engine::Menu::create({retryButton, nextLevelButton, homeButton, menuButton, shareButton});
+    menu->setPosition(0.0f, 0.0f);
+    addChild(menu, 0);
+}
+
+void GameOver::revealStars(unsigned stars) {
+    if (stars < 1 || stars > kStars.size()) {
+        return;
+    }
+    engine::Sprite** filled[] = {&filledStar1, &filledStar2, &filledStar3};
+    void (GameOver::*bursts[])(float) = {&GameOver::ParticleStar, &GameOver::ParticleStar1,
+                                         &GameOver::ParticleStar2};
+    for (unsigned k = 0; k < stars; ++k) {
+        engine::Sprite* star = engine::Sprite::create("star_fill_goal.png");
+        star->setPosition(kStars[k].point);
+        star->setScale(0.0f);
+        addChild(star, 0);
+        const float growsAfter = 0.5f + 0.1f * static_cast<float>(k);
+        star->runAction(engine::Sequence::create(
+            engine::DelayTime::create(growsAfter),
+            engine::EaseElasticOut::create(engine::ScaleTo::create(0.1f, 1.0f), 0.3f)));
+        const engine::Size size = star->getContentSize();
+        AddParticle(star, "coinparticle.plist", {size.width / 2.0f, size.height / 2.0f}, false,
+                    false, 0);
+        *filled[k] = star;
+
+        const auto burst = bursts[k];
+        scheduleOnce([this, burst](float dt) { (this->*burst)(dt); }, growsAfter + 0.1f,
+                     kStars[k].timerKey);
+    }
+}
+
+void GameOver::ParticleStar(float) {
+    burstStar(this, kStars[0]);
+}
+
+void GameOver::ParticleStar1(float) {
+    burstStar(this, kStars[1]);
+}
+
+void GameOver::ParticleStar2(float) {
+    burstStar(this, kStars[2]);
+}
+
+void GameOver::GoToGameScene(engine::Ref*) {
+    playButtonSound();
+    director().getEventDispatcher()->setEnabled(false);
+    leaveTo(&Game::createScene);
+}
+
+void GameOver::GoToLevel2Scene(engine::Ref*) {
+    if (isLastLevel) {
+        return;
+    }
+    playButtonSound();
+    director().getEventDispatcher()->setEnabled(false);
+    WhichLevel += 1;
+    leaveTo(&Game::createScene);
+}
+
+void GameOver::GoToTitleScene(engine::Ref*) {
+    playButtonSound();
+    director().getEventDispatcher()->setEnabled(false);
+    leaveTo(&MainScreen::createScene);
+}
+
+void GameOver::GoToLevelScene(engine::Ref*) {
+    playButtonSound();
+    director().getEventDispatcher()->setEnabled(false);
+    leaveTo(&LevelScreen::createScene);
+}
+
+void GameOver::ShareScene(engine::Ref*) {
+    playButtonSound();
+    NativeInterface::OpenShareActivityWithScore(static_cast<float>(score1));
+}
+
+void GameOver::leaveTo(engine::Scene* (*buildScene)()) {
+    // The next screen loads its images afresh, even those still showing here.
+    director().getTextureCache()->removeAllTextures();
+    engine::Scene* next = buildScene();
+    director().replaceScene(
+        engine::TransitionFade::create(kFadeSeconds, next, engine::colors::white));
+}
