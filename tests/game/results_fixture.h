@@ -111,11 +111,15 @@ protected:
         director->setAudio(std::move(audio));
         director->setKeyValueStore(
             std::make_unique<engine::KeyValueStore>(":memory:", director->getLog()));
+        fills_.clear();
         director->setRenderer(std::make_unique<FillRecorder>(fills_));
-        engine::PluginKit::setCurrent(&kit_);
-        host_.addIntegerMethod("OpenShareActivityWithScore", "(J)V",
-                               [this](std::int64_t score) { shares_.push_back(score); });
-        engine::HostBridge::setCurrent(&host_);
+        kit_ = std::make_unique<RecordingKit>();
+        engine::PluginKit::setCurrent(kit_.get());
+        shares_.clear();
+        host_ = std::make_unique<engine::HostBridge>();
+        host_->addIntegerMethod("OpenShareActivityWithScore", "(J)V",
+                                [this](std::int64_t score) { shares_.push_back(score); });
+        engine::HostBridge::setCurrent(host_.get());
 
         isIphone = true;
         I5Width = 168.0f;
@@ -139,11 +143,17 @@ protected:
         score1 = 0;
     }
 
+    // A fresh start inside one test, for tables of cases that each need a screen of their own.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+
     engine::Director& director() { return *engine::Director::getInstance(); }
     engine::KeyValueStore& store() { return director().getKeyValueStore(); }
     platform::HeadlessDriver& driver() { return *driver_; }
     engine::RecordingAudioEngine& audio() { return *audio_; }
-    RecordingKit& kit() { return kit_; }
+    RecordingKit& kit() { return *kit_; }
     const std::vector<std::int64_t>& shares() const { return shares_; }
     const std::vector<engine::Color4B>& fills() const { return fills_; }
 
@@ -182,8 +192,8 @@ protected:
 private:
     std::unique_ptr<platform::HeadlessDriver> driver_;
     engine::RecordingAudioEngine* audio_ = nullptr;
-    RecordingKit kit_;
-    engine::HostBridge host_;
+    std::unique_ptr<RecordingKit> kit_;
+    std::unique_ptr<engine::HostBridge> host_;
     std::vector<std::int64_t> shares_;
     std::vector<engine::Color4B> fills_;
 };
