@@ -192,36 +192,49 @@ void GameOver::ParticleStar2(float) {
 }
 
 void GameOver::GoToGameScene(engine::Ref*) {
-    playButtonSound();
-    director().getEventDispatcher()->setEnabled(false);
-    leaveTo(&Game::createScene);
+    if (beginLeaving()) {
+        leaveTo(&Game::createScene);
+    }
 }
 
 void GameOver::GoToLevel2Scene(engine::Ref*) {
-    if (isLastLevel) {
+    if (isLastLevel || !beginLeaving()) {
         return;
     }
-    playButtonSound();
-    director().getEventDispatcher()->setEnabled(false);
     WhichLevel += 1;
     leaveTo(&Game::createScene);
 }
 
 void GameOver::GoToTitleScene(engine::Ref*) {
-    playButtonSound();
-    director().getEventDispatcher()->setEnabled(false);
-    leaveTo(&MainScreen::createScene);
+    if (beginLeaving()) {
+        leaveTo(&MainScreen::createScene);
+    }
 }
 
 void GameOver::GoToLevelScene(engine::Ref*) {
-    playButtonSound();
-    director().getEventDispatcher()->setEnabled(false);
-    leaveTo(&LevelScreen::createScene);
+    if (beginLeaving()) {
+        leaveTo(&LevelScreen::createScene);
+    }
 }
 
 void GameOver::ShareScene(engine::Ref*) {
+    if (leaving) {
+        return;
+    }
     playButtonSound();
     NativeInterface::OpenShareActivityWithScore(static_cast<float>(score1));
+}
+
+bool GameOver::beginLeaving() {
+    // The next screen's set-up switches input back on before the fade has started, so a tap
+    // queued in the same frame would still arrive here and leave a second time.
+    if (leaving) {
+        return false;
+    }
+    leaving = true;
+    playButtonSound();
+    director().getEventDispatcher()->setEnabled(false);
+    return true;
 }
 
 void GameOver::leaveTo(engine::Scene* (*buildScene)()) {

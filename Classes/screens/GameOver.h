@@ -54,9 +54,12 @@ protected:
     GameOver() = default;
 
 private:
+    bool leaving = false;
+
     void createButtons();
     void revealStars(unsigned stars);
-    // Each ends the screen the same way: input off, textures dropped, a fade
-    // through white.
+    // The click and input off; false once a button has already led away from the screen.
+    bool beginLeaving();
+    // Textures dropped, the next scene built and faded in through white.
     void leaveTo(engine::Scene* (*buildScene)());
 };

@@ -112,11 +112,20 @@ void GameOverPopUp::GoToLevelScene(engine::Ref*) {
 }
 
 void GameOverPopUp::ShareScene(engine::Ref*) {
+    if (leaving) {
+        return;
+    }
     director().getAudio().playEffect("btn.mp3");
     NativeInterface::OpenShareActivityWithScore(0.0f);
 }
 
 void GameOverPopUp::leaveTo(const char* message, engine::Scene* (*buildScene)()) {
+    // The next screen's set-up switches input back on before the fade has started, so a tap
+    // queued in the same frame would still arrive here and leave a second time.
+    if (leaving) {
+        return;
+    }
+    leaving = true;
     director().getLog().log(message);
     director().getAudio().playEffect("btn.mp3");
     director().getEventDispatcher()->setEnabled(false);

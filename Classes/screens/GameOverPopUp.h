@@ -41,6 +41,8 @@ protected:
     GameOverPopUp() = default;
 
 private:
+    bool leaving = false;
+
     void createButtons();
     // Each ends the screen the same way: input off, textures dropped, a fade
     // through white.

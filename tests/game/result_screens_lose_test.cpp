@@ -82,6 +82,7 @@ TEST_F(LosePopUpTest, EveryWayOutSilencesInputDropsTexturesAndFadesThroughWhite)
         restart();
         GameOverPopUp* popUp = showLoss(9, 1);
         ASSERT_NE(director().getTextureCache()->getTextureForKey("bg_defeat.png"), nullptr);
+        EXPECT_THAT(store().entries(), IsEmpty());
 
         tapOn(c.item(popUp));
         EXPECT_THAT(director().getLog().lines(), Contains(c.message));
@@ -94,19 +95,24 @@ TEST_F(LosePopUpTest, EveryWayOutSilencesInputDropsTexturesAndFadesThroughWhite)
         EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
         EXPECT_TRUE(c.isTarget(fade->getInScene()));
         EXPECT_EQ(fills().back(), (engine::Color4B{255, 255, 255, fills().back().a}));
-        EXPECT_THAT(store().entries(), IsEmpty());
+        // Whatever the next screen keeps, the lost level is neither scored nor passed.
+        EXPECT_EQ(store().getIntegerForKey("LevelNo9"), 0);
+        EXPECT_FALSE(store().getBoolForKey("UnlockLevel10"));
     }
 }
 
-TEST_F(LosePopUpTest, InputIsOffTheMomentAButtonLeadsAwaySoASecondTapDoesNothing) {
+TEST_F(LosePopUpTest, OnceAButtonHasLedAwayNoFurtherTapReachesAnyButton) {
     GameOverPopUp* popUp = showLoss(9, 0);
-    popUp->GoToLevelScene(nullptr);
-    EXPECT_FALSE(director().getEventDispatcher()->isEnabled());
+    // Taps in the same frame arrive before the fade has switched input off.
+    queueTapOn(popUp->menuButton);
+    queueTapOn(popUp->homeButton);
+    queueTapOn(popUp->shareButton);
+    driver().advanceFrames(1);
+    tapOn(popUp->retryButton);
 
-    tapOn(popUp->homeButton);
-    tapOn(popUp->shareButton);
     EXPECT_EQ(countEffect("btn.mp3"), 1);
     EXPECT_THAT(shares(), IsEmpty());
+    EXPECT_THAT(director().getLog().lines(), ::testing::Not(Contains("Home button pressed")));
     ASSERT_NE(runningFade(), nullptr);
     EXPECT_NE(layerOf<LevelScreen>(runningFade()->getInScene()), nullptr);
 }

@@ -206,17 +206,20 @@ TEST_F(WinScreenTest, EveryWayOutSilencesInputDropsTexturesAndFadesThroughWhite)
     }
 }
 
-TEST_F(WinScreenTest, InputIsOffTheMomentAButtonLeadsAwaySoASecondTapDoesNothing) {
+TEST_F(WinScreenTest, OnceAButtonHasLedAwayNoFurtherTapReachesAnyButton) {
     GameOver* screen = showWin(7, 2);
-    screen->GoToTitleScene(nullptr);
-    EXPECT_FALSE(director().getEventDispatcher()->isEnabled());
-
+    // Taps in the same frame arrive before the fade has switched input off.
+    queueTapOn(screen->nextLevelButton);
+    queueTapOn(screen->nextLevelButton);
+    queueTapOn(screen->shareButton);
+    driver().advanceFrames(1);
     tapOn(screen->menuButton);
-    tapOn(screen->shareButton);
+
+    EXPECT_EQ(WhichLevel, 8) << "one level further, not two";
     EXPECT_EQ(countEffect("btn.mp3"), 1);
     EXPECT_THAT(shares(), IsEmpty());
     ASSERT_NE(runningFade(), nullptr);
-    EXPECT_NE(layerOf<MainScreen>(runningFade()->getInScene()), nullptr);
+    EXPECT_NE(layerOf<Game>(runningFade()->getInScene()), nullptr);
 }
 
 TEST_F(WinScreenTest, ShareAsksForTheSheetWithTheStarsOnEveryTapAndStays) {

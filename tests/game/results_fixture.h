@@ -165,9 +165,13 @@ protected:
 
     // A tap in the middle of `node`, wherever its parents have moved and squeezed it.
     void tapOn(const engine::Node* node) {
+        queueTapOn(node);
+        driver_->advanceFrames(1);
+    }
+    // The same, handed out with whatever else is queued at the start of the next frame.
+    void queueTapOn(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
         driver_->tap(node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f}));
-        driver_->advanceFrames(1);
     }
 
     // The fade the director runs now, or null.
