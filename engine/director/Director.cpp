@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ Director::Director()
       random_(std::make_unique<RandomSource>()),
       messageBox_(std::make_unique<RecordingMessageBox>()),
       renderer_(std::make_unique<NullRenderer>()), fontCache_(std::make_unique<FontCache>()),
+      skeletonDataCache_(std::make_unique<SkeletonDataCache>()),
       scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 

@@ -15,6 +15,7 @@ class DebugLog;
 class EventDispatcher;
 class FileSystem;
 class FontCache;
+class SkeletonDataCache;
 class GLView;
 class KeyValueStore;
 class MessageBox;
@@ -83,6 +84,7 @@ public:
     // Emptying it with removeAllTextures also empties the font cache.
     TextureCache* getTextureCache() const;
     FontCache& getFontCache() const { return *fontCache_; }
+    SkeletonDataCache& getSkeletonDataCache() const { return *skeletonDataCache_; }
 
     Renderer& getRenderer() const;
     void setRenderer(std::unique_ptr<Renderer> renderer);
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<MessageBox> messageBox_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FontCache> fontCache_;
+    std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
     mutable std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;

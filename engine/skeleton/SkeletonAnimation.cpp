@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/SkeletonQuads.h"
 
 #include <algorithm>
@@ -80,8 +80,9 @@ bool SkeletonAnimation::loadFiles(const std::string& jsonFile, const std::string
                                   float scale) {
     DebugLog& log = Director::getInstance()->getLog();
     std::string error;
-    const auto json = readText(jsonFile, error);
-    skeleton_ = json ? parseSkeletonJson(*json, scale, error) : std::nullopt;
+    Director* director = Director::getInstance();
+    skeleton_ = director->getSkeletonDataCache().getSkeleton(director->getFileSystem(), jsonFile,
+                                                             scale, error);
     if (!skeleton_) {
         log.log("SkeletonAnimation: cannot read \"" + jsonFile + "\" (" + error +
                 "); the node stays empty");

@@ -5,6 +5,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     // Every track's one-shot animation has reached its end (also true with nothing playing).
     bool isComplete() const;
 
-    bool hasSkeleton() const { return skeleton_.has_value(); }
+    bool hasSkeleton() const { return skeleton_ != nullptr; }
     const SkeletonPose& getPose() const { return pose_; }
 
     void update(float dt) override;
@@ -45,7 +46,7 @@ private:
     void placeBox();
     void refreshPose();
 
-    std::optional<SkeletonData> skeleton_;
+    std::shared_ptr<const SkeletonData> skeleton_;
     SkeletonAtlas atlas_;
     Texture* page_ = nullptr;
     std::vector<TrackTime> tracks_;

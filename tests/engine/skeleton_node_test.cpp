@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include "media_stage.h"
 
@@ -101,4 +102,18 @@ TEST_F(SkeletonNode, MissingOrBrokenFilesGiveAnEmptyNode) {
     }
     director->mainLoop(1.0f / 60.0f);
     EXPECT_TRUE(recorder->draws.empty());
+}
+
+TEST_F(SkeletonNode, NodesOfOneFileShareItsParsedSkeletonButAMissingFileIsNotRemembered) {
+    const SkeletonDataCache& cache = director->getSkeletonDataCache();
+    const std::size_t before = cache.size();
+    SkeletonAnimation* first =
+        SkeletonAnimation::create("tiny_skeleton.json", "tiny_skeleton.atlas");
+    SkeletonAnimation* second =
+        SkeletonAnimation::create("tiny_skeleton.json", "tiny_skeleton.atlas");
+    ASSERT_TRUE(first->hasSkeleton() && second->hasSkeleton());
+    EXPECT_EQ(cache.size(), before + 1);
+
+    SkeletonAnimation::create("missing.json", "tiny_skeleton.atlas");
+    EXPECT_EQ(cache.size(), before + 1);
 }
