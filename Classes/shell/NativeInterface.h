@@ -43,6 +43,11 @@ public:
     static void GASetScreen(const std::string& name);
     // The kit's set-up as another of the maker's games does it.
     static void SetupPluginKitAgain();
+    // The game has no achievements and no review text of its own: these do nothing.
+    static void OpenAchievements() {}
+    static void UnlockAchievement(const std::string&) {}
+    static void IncrementAchievement(const std::string&, int) {}
+    static void setReviewMassage() {}
 };
 
 // The host's answer to a save of an image that it started on its own. It may come from a
