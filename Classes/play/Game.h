@@ -61,6 +61,25 @@ public:
     void CallHelpScreen(float unused);
     void updateForObstacles(float dt);
     void ActivateBlocker(float dt);
+    // Clears the toggle's lock half a second after a flip.
+    void EnableLight(float dt);
+    // One dot of the ball's trail.
+    void createTail();
+
+    // How an attempt ends and what it counts.
+    void CollectStar();
+    // Releases the bounce lock; the name is the timer's, it changes no opacity.
+    void ChangeOpacity(float dt);
+    // The lose pop-up after a crash; the pop-up's retry is what starts the level again.
+    void RestartLevel(float dt);
+    // The ball has left the play area.
+    void GotoGameOver();
+    void gameoverScene(float dt);
+    void OpenGameOver(float dt);
+
+    // The pause overlay over a frozen play area, and the poll that thaws it.
+    void OpenPauseScreen();
+    void updateModeForPauseScreen(float dt);
 
     // Moves the pieces the level's record uses and makes its gears; a level without a record
     // keeps every piece where the inventory left it.

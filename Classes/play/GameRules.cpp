@@ -1,5 +1,5 @@
-// The rules of play bound by the set-up. They do nothing yet beyond what the engine needs: the
-// contact handler lets no contact act physically and a touch is always taken.
+// The hooks bound by the set-up that the rules leave as the engine has them: a touch that moves
+// or ends and a contact that ends change nothing. The rules themselves live in their own files.
 
 #include "play/Game.h"
 
@@ -9,22 +9,8 @@ void Game::HandleEnterStage() {
 
 void Game::HandleFrameUpdate(float) {}
 
-bool Game::HandleTouchBegan(engine::Touch*, engine::Event*) {
-    return true;
-}
-
 void Game::HandleTouchMoved(engine::Touch*, engine::Event*) {}
 
 void Game::HandleTouchEnded(engine::Touch*, engine::Event*) {}
 
-bool Game::HandleContactBegin(engine::PhysicsContact&) {
-    return false;
-}
-
 void Game::HandleContactSeparate(engine::PhysicsContact&) {}
-
-void Game::CallHelpScreen(float) {}
-
-void Game::updateForObstacles(float) {}
-
-void Game::ActivateBlocker(float) {}

@@ -12,11 +12,15 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 #include "platform/headless/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace playtest {
@@ -28,7 +32,15 @@ protected:
     void SetUp() override {
         engine::Director* director = engine::Director::getInstance();
         director->getLog().setEchoToStderr(false);
-        director->setFileSystem(std::make_unique<engine::FileSystem>("", KB_ASSETS_DIR));
+        auto files = std::make_unique<engine::FileSystem>("", KB_ASSETS_DIR);
+        // The help pages write to the store: each test gets a fresh one of its own.
+        std::string scratch = (std::filesystem::temp_directory_path() / "kb-play-XXXXXX").string();
+        if (mkdtemp(scratch.data()) == nullptr) {
+            throw std::runtime_error("cannot make a scratch directory");
+        }
+        scratch_ = scratch;
+        files->setWritablePath(scratch_.string());
+        director->setFileSystem(std::move(files));
         driver_ = std::make_unique<platform::HeadlessDriver>();
         director->getOpenGLView()->setDesignResolutionSize(1024.0f, 768.0f,
                                                            engine::ResolutionPolicy::ExactFit);
@@ -48,6 +60,8 @@ protected:
         I5Width = 0.0f;
         isPauseScreenOpen = false;
         WhichLevel = 0;
+        std::error_code error;
+        std::filesystem::remove_all(scratch_, error);
     }
 
     // The play layer of a new scene for `level`, not yet running.
@@ -79,6 +93,7 @@ private:
         return dynamic_cast<Game*>(scene->getChildren().front());
     }
 
+    std::filesystem::path scratch_;
     std::unique_ptr<platform::HeadlessDriver> driver_;
     engine::RecordingAudioEngine* audio_ = nullptr;
 };

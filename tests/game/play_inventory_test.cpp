@@ -173,7 +173,7 @@ TEST_F(PlayTest, ShadowsDrawUnderTheirPiecesExceptTheMagnets) {
 }
 
 // The ball is drawn over every piece and the goal over every z-order-0 piece; only the score
-// plate, the level label, the rain and the confetti come later.
+// plate, the level label, the help page, the rain and the confetti come later.
 TEST_F(PlayTest, BallDrawsOverEveryPieceAndTheGoalOverFlatPieces) {
     const Game* game = buildLevel(96);
     const std::size_t ballIndex = drawIndexOf(game, game->ball);
@@ -190,7 +190,7 @@ TEST_F(PlayTest, BallDrawsOverEveryPieceAndTheGoalOverFlatPieces) {
             EXPECT_LT(i, ballIndex) << imageOf(children[i]);
         } else if (children[i] != game->ball) {
             EXPECT_GT(i, ballIndex) << imageOf(children[i]);
-            EXPECT_TRUE(z == 50 || z == 100 || z == 999) << z;
+            EXPECT_TRUE(z == 50 || z == 100 || z == 500 || z == 999) << z;
         }
     }
     // The gears come after every piece of the inventory in the same z-order.

@@ -69,6 +69,8 @@ TEST_F(PlayTest, LevelOnePlacesOnePlayerAndLeavesTheRestParked) {
 }
 
 TEST_F(PlayTest, FreshLayerStartsTheAttemptFromNothing) {
+    // The level's one-time help page was seen on an earlier attempt.
+    engine::Director::getInstance()->getKeyValueStore().setBoolForKey("help1", true);
     const Game* game = buildLevel(8);
     EXPECT_FALSE(game->ballShot);
     EXPECT_FALSE(game->trailOn);
@@ -117,6 +119,8 @@ TEST_F(PlayTest, LevelEightPlacesItsRecord) {
 // swings down first, 250 units in 2 s.
 TEST_F(PlayTest, LevelFiftyTwoHasASwingingGearAndOneSpinningOutOfReach) {
     Game* game = runLevel(52);
+    // The swinging gear reaches the resting ball and would blast it; only the gears are watched.
+    game->unschedule("updateForObstacles");
     ASSERT_NE(game->gear1, nullptr);
     ASSERT_NE(game->gear2, nullptr);
     EXPECT_EQ(imageOf(game->gear2), "obj_gear.png");
@@ -185,6 +189,8 @@ TEST_F(PlayTest, GearSwingsThroughItsStartToEitherSide) {
                     {GearSlot::Second, {600, 354}, GearSwing{SwingAxis::X, -150, 1}}};
     Game* game = buildLayout(46, layout);
     runScene(game);
+    // The first gear swings onto the resting ball and would blast it; only the gears are watched.
+    game->unschedule("updateForObstacles");
     const float expectedY[] = {354 + 250, 354, 354 - 250, 354, 354 + 250};
     const float expectedX[] = {600 - 150, 600, 600 + 150, 600, 600 - 150};
     // One frame of motion is about 4.2 units along y and 2.5 along x.

@@ -1,0 +1,66 @@
+// Whole attempts played by the taps a player would make, from the shot to the result screen.
+
+#include "rules_fixture.h"
+
+#include "screens/GameOver.h"
+#include "screens/GameOverPopUp.h"
+
+namespace rulestest {
+namespace {
+
+using engine::Vec2;
+
+class Playthrough : public RulesTest {};
+
+// Level 1: the ball goes up into a player standing at 315, which sends it back; two quarter
+// turns put it at 135, which turns the ball right along the row of stars into the goal.
+TEST_F(Playthrough, LevelOneWonWithThreeStars) {
+    Game* game = startLevel(1);
+    tapOn(game->players[0]);
+    tapOn(game->players[0]);
+    EXPECT_EQ(game->players[0]->getRotation(), 135.0f);
+    EXPECT_EQ(game->playerShadows[0]->getRotation(), 135.0f);
+    tapOn(game->ball);
+    EXPECT_TRUE(game->ballShot);
+    EXPECT_EQ(velocityOf(game), game->velocityUp);
+
+    ASSERT_TRUE(runUntil([&] { return runningLayer<GameOver>() != nullptr; }));
+    EXPECT_EQ(score1, 3u);
+    EXPECT_EQ(store().getIntegerForKey("LevelNo1"), 3);
+    EXPECT_TRUE(store().getBoolForKey("ThreeStarLevelNo1"));
+    EXPECT_TRUE(store().getBoolForKey("UnlockLevel2"));
+}
+
+// Level 8 opens with its help page. The ball is shot right into block 2, comes back left,
+// goes up and down through player 0 and is sent right again; player 0 must be turned while the
+// ball is away so that the ball's second pass from the right goes down to player 1 and the goal.
+TEST_F(Playthrough, LevelEightNeedsATurnDuringTheFlight) {
+    Game* game = startLevel(8);
+    ASSERT_NE(game->helpImage, nullptr);
+    ASSERT_TRUE(game->helpShown);
+    tapOn(game->helpImage);
+    EXPECT_FALSE(game->helpShown);
+
+    for (int i = 0; i < 2; ++i) {
+        tapOn(game->players[0]); // 225 -> 315 -> 405: a ball from the right goes up
+    }
+    tapOn(game->players[2]); // 225 -> 315: the ball from below is sent back down
+    for (int i = 0; i < 3; ++i) {
+        tapOn(game->players[1]); // 135 -> 225 -> 315 -> 405: a ball from above goes right
+    }
+    tapOn(game->ball);
+    ASSERT_EQ(velocityOf(game), game->velocityRight);
+
+    // Up to player 2, back down through player 0, which now sends it right.
+    ASSERT_TRUE(runUntil([&] { return velocityOf(game) == game->velocityDown; }));
+    ASSERT_TRUE(runUntil([&] { return velocityOf(game) == game->velocityRight; }));
+    tapOn(game->players[0]); // 405 -> 135: the ball back from block 2 goes down
+    EXPECT_EQ(game->players[0]->getRotation(), 135.0f);
+
+    ASSERT_TRUE(runUntil([&] { return runningLayer<GameOver>() != nullptr; }));
+    EXPECT_EQ(score1, 3u);
+    EXPECT_TRUE(store().getBoolForKey("help1"));
+}
+
+} // namespace
+} // namespace rulestest
