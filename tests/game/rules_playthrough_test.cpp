@@ -62,5 +62,71 @@ TEST_F(Playthrough, LevelEightNeedsATurnDuringTheFlight) {
     EXPECT_TRUE(store().getBoolForKey("help1"));
 }
 
+// Level 41 shoots down into a player that turns the ball left, into the first opponent.
+TEST_F(Playthrough, CrashIntoAnOpponentEndsOnTheLosePopUpOneSecondLater) {
+    Game* game = startLevel(41);
+    tapOn(game->helpImage);
+    tapOn(game->ball);
+    ASSERT_TRUE(runUntil([&] { return timesPlayed("candy_crash.wav") > 0; }));
+    const std::uint64_t crashFrame = frame();
+    EXPECT_EQ(game->ball->getOpacity(), 0);
+    EXPECT_EQ(velocityOf(game), Vec2{});
+    EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    const Vec2 stoppedAt = game->ball->getPosition();
+    runFrames(30);
+    EXPECT_EQ(game->ball->getPosition(), stoppedAt);
+
+    ASSERT_TRUE(runUntil([&] { return fading(); }));
+    EXPECT_EQ(frame() - crashFrame, 60u);
+    ASSERT_TRUE(runUntil([&] { return runningLayer<GameOverPopUp>() != nullptr; }, 40));
+    EXPECT_EQ(timesPlayed("candy_crash.wav"), 1);
+    for (const engine::AudioEvent& stop : stops()) {
+        EXPECT_NE(stop.id, 0u); // only the whistle's own stop: the endings stop no effect
+    }
+    const std::vector<engine::KeyValueStore::Entry> entries = store().entries();
+    ASSERT_EQ(entries.size(), 1u); // the help page's key alone
+    EXPECT_EQ(entries[0].key, "help2");
+}
+
+// Level 1 shot without turning the player: the ball comes back down and leaves the play area,
+// still flying, until the lose pop-up fades in 1.0 s later.
+TEST_F(Playthrough, LostBallEndsOnTheLosePopUpOneSecondLater) {
+    Game* game = startLevel(1);
+    tapOn(game->ball);
+    ASSERT_TRUE(runUntil([&] { return game->ballLost; }));
+    const std::uint64_t lostFrame = frame();
+    EXPECT_LT(game->ball->getPositionY(), -300.0f);
+    EXPECT_EQ(timesPlayed("Candy_miss.mp3"), 1);
+    EXPECT_EQ(game->starsCollected, 1u);
+    const float lostAtY = game->ball->getPositionY();
+    runFrames(30);
+    EXPECT_LT(game->ball->getPositionY(), lostAtY - 150.0f);
+
+    ASSERT_TRUE(runUntil([&] { return fading(); }));
+    EXPECT_EQ(frame() - lostFrame, 60u);
+    ASSERT_TRUE(runUntil([&] { return runningLayer<GameOverPopUp>() != nullptr; }, 40));
+    EXPECT_EQ(timesPlayed("Candy_miss.mp3"), 1);
+    EXPECT_TRUE(store().entries().empty());
+}
+
+// The goal shows "Goal!!" and the confetti; the win screen fades in through black 2.5 s later.
+TEST_F(Playthrough, WinScreenFollowsTheGoalAfterTwoAndAHalfSeconds) {
+    Game* game = startLevel(1);
+    tapOn(game->players[0]);
+    tapOn(game->players[0]);
+    tapOn(game->ball);
+    ASSERT_TRUE(runUntil([&] { return game->goalBall->isVisible(); }));
+    const std::uint64_t goalFrame = frame();
+    EXPECT_EQ(timesPlayed("word complite win sound.mp3"), 1);
+    ASSERT_TRUE(runUntil([&] { return fading(); }));
+    EXPECT_EQ(frame() - goalFrame, 150u);
+    EXPECT_EQ(timesPlayed("victory.mp3"), 1);
+    const auto* fade =
+        dynamic_cast<engine::TransitionFade*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
+    EXPECT_NE(dynamic_cast<GameOver*>(fade->getInScene()->getChildren().front()), nullptr);
+}
+
 } // namespace
 } // namespace rulestest
