@@ -68,9 +68,9 @@ TEST(LevelScript, LevelOneIsWonWithThreeStarsByAPlayersTaps) {
     EXPECT_EQ(report["WhichLevel"], 1);
     EXPECT_EQ(report["score1"], 3);
     const json& store = report["store"];
-    EXPECT_EQ(store["LevelNo1"], 3);
-    EXPECT_EQ(store["ThreeStarLevelNo1"], true);
-    EXPECT_EQ(store["UnlockLevel2"], true);
+    EXPECT_EQ(store.value("LevelNo1", 0), 3);
+    EXPECT_EQ(store.value("ThreeStarLevelNo1", false), true);
+    EXPECT_EQ(store.value("UnlockLevel2", false), true);
     EXPECT_FALSE(store.contains("TowStarLevelNo1"));
     // Started straight in the level, so level 2 is the only level marked open.
     EXPECT_EQ(report["leaderboards"], json::parse(R"([{"leaderboard": "ldb1", "score": 3},
