@@ -134,5 +134,29 @@ TEST_F(Pause, PendingTimerFiresDuringThePause) {
     EXPECT_EQ(timesPlayed("toggle_button.mp3"), 1); // the rules do nothing while paused
 }
 
+// The overlay does not swallow: the touch that presses resume goes on to the play layer with
+// the flag already clear, and shoots the resting ball lying under the button.
+TEST_F(Pause, ResumeTapReachesThePlayLayerAndShootsOnceThawed) {
+    LevelLayout layout = level001;
+    layout.ball = {581.5f, 398.0f}; // under the overlay's resume button
+    layout.players = {};
+    Game* game = startLayout(1, layout);
+    runFrames(1);
+    tapOn(game->pauseButton);
+    PauseScreen* overlay = overlayOf(game);
+    ASSERT_NE(overlay, nullptr);
+    const Vec2 restingAt = game->ball->getPosition();
+
+    tapOn(overlay->resumeButton);
+    EXPECT_FALSE(isPauseScreenOpen);
+    EXPECT_TRUE(game->ballShot);
+    EXPECT_EQ(velocityOf(game), game->velocityUp);
+    // The same frame's poll thawed the world before its physics step: one frame of flight.
+    EXPECT_FLOAT_EQ(world(game)->getSpeed(), 1.0f);
+    EXPECT_NEAR(game->ball->getPositionY() - restingAt.y, 400.0f / 60.0f, 0.01f);
+    runFrames(6); // 0.1 s
+    EXPECT_EQ(overlayOf(game), nullptr);
+}
+
 } // namespace
 } // namespace rulestest

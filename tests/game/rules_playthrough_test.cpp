@@ -29,6 +29,10 @@ TEST_F(Playthrough, LevelOneWonWithThreeStars) {
     EXPECT_EQ(store().getIntegerForKey("LevelNo1"), 3);
     EXPECT_TRUE(store().getBoolForKey("ThreeStarLevelNo1"));
     EXPECT_TRUE(store().getBoolForKey("UnlockLevel2"));
+    EXPECT_FALSE(store().getBoolForKey("TowStarLevelNo1"));
+    // Straight into the level, so level 2 is the only level marked open.
+    EXPECT_EQ(kit().submissions(),
+              (std::vector<platform::ScoreSubmission>{{"ldb1", 3}, {"ldb2", 1}}));
 }
 
 // Level 8 opens with its help page. The ball is shot right into block 2, comes back left,
@@ -60,6 +64,10 @@ TEST_F(Playthrough, LevelEightNeedsATurnDuringTheFlight) {
     ASSERT_TRUE(runUntil([&] { return runningLayer<GameOver>() != nullptr; }));
     EXPECT_EQ(score1, 3u);
     EXPECT_TRUE(store().getBoolForKey("help1"));
+    EXPECT_EQ(store().getIntegerForKey("LevelNo8"), 3);
+    EXPECT_TRUE(store().getBoolForKey("UnlockLevel9"));
+    EXPECT_EQ(kit().submissions(),
+              (std::vector<platform::ScoreSubmission>{{"ldb1", 3}, {"ldb2", 1}}));
 }
 
 // Level 41 shoots down into a player that turns the ball left, into the first opponent.
