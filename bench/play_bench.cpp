@@ -61,12 +61,29 @@ void BM_BuildPlayScene(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPlayScene)->Arg(1)->Arg(150)->Unit(benchmark::kMicrosecond);
 
+// The level's swinging gear reaches the resting ball within seconds and the lose pop-up
+// follows, so a new attempt starts whenever the play scene has gone.
 void BM_FrameOfLevel150(benchmark::State& state) {
     PlayStage stage;
     WhichLevel = 150;
-    engine::Director::getInstance()->runWithScene(Game::createScene());
-    stage.driver().advanceFrames(2);
+    engine::Director* director = engine::Director::getInstance();
+    const auto startAttempt = [&] {
+        engine::Scene* scene = Game::createScene();
+        if (director->getRunningScene() == nullptr) {
+            director->runWithScene(scene);
+        } else {
+            director->replaceScene(scene);
+        }
+        stage.driver().advanceFrames(2);
+        return scene;
+    };
+    engine::Scene* attempt = startAttempt();
     for (auto _ : state) {
+        if (director->getRunningScene() != attempt) {
+            state.PauseTiming();
+            attempt = startAttempt();
+            state.ResumeTiming();
+        }
         stage.driver().advanceFrames(1);
     }
 }
