@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 using namespace screenstest;
 using engine::Vec2;
@@ -217,25 +218,57 @@ TEST_F(TitleScreen, HelpNeedsTheOpenFanOutAndFullOpacity) {
     EXPECT_EQ(overlayOf(screen), nullptr);
 }
 
-TEST_F(TitleScreen, PhotoFlashTwinklesAtIntegerPointsNearTheTop) {
+TEST_F(TitleScreen, PhotoFlashTwinklesAtIntegerPointsNearTheTopWithOneFixedPause) {
     MainScreen* screen = open();
-    std::set<std::pair<float, float>> places;
+    std::vector<int> moves; // the frames in which the flash jumped to a new place
+    Vec2 last = screen->photoFlash->getPosition();
     for (int frame = 0; frame < 60 * 12; ++frame) {
         driver().advanceFrames(1);
         const Vec2 at = screen->photoFlash->getPosition();
-        if (at.y < 0.0f) {
+        if (at == last) {
             continue;
         }
+        last = at;
+        moves.push_back(frame);
         EXPECT_EQ(at.x, std::round(at.x));
         EXPECT_EQ(at.y, std::round(at.y));
         EXPECT_GE(at.x, 160.0f);
         EXPECT_LE(at.x, 800.0f);
         EXPECT_GE(at.y, 634.0f);
         EXPECT_LE(at.y, 735.0f);
-        places.insert({at.x, at.y});
     }
-    // A twinkle lasts 0.4 s plus a pause of 1 or 2 s: over 12 s at least 5 distinct places.
-    EXPECT_GE(places.size(), 5u);
+    // A twinkle lasts 0.4 s, then the pause of 1 or 2 s drawn once for the screen.
+    ASSERT_GE(moves.size(), 5u);
+    const int period = moves[2] - moves[1];
+    EXPECT_TRUE(std::abs(period - 84) <= 1 || std::abs(period - 144) <= 1) << period;
+    for (std::size_t i = 2; i < moves.size(); ++i) {
+        EXPECT_LE(std::abs(moves[i] - moves[i - 1] - period), 1) << i;
+    }
+}
+
+TEST_F(TitleScreen, EachWigglingButtonKeepsItsOwnPauseOfThreeToFiveSeconds) {
+    MainScreen* screen = open();
+    // The swell to 1.15 ends each pass: its starts are one pass apart.
+    for (engine::Sprite* button : {screen->settingsButton, screen->moreGamesButton}) {
+        std::vector<int> swells;
+        float previous = button->getScaleX();
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            driver().advanceFrames(1);
+            const float scale = button->getScaleX();
+            if (scale > 1.0f && previous <= 1.0f) {
+                swells.push_back(frame);
+            }
+            previous = scale;
+        }
+        ASSERT_GE(swells.size(), 3u);
+        // One pass: 0.8 s of skew, the pause, 0.2 s of swell.
+        const int pass = swells[1] - swells[0];
+        EXPECT_GE(pass, 4 * 60 - 1);
+        EXPECT_LT(pass, 6 * 60 + 1);
+        for (std::size_t i = 2; i < swells.size(); ++i) {
+            EXPECT_LE(std::abs(swells[i] - swells[i - 1] - pass), 1) << i;
+        }
+    }
 }
 
 } // namespace
