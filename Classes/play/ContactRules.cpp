@@ -232,26 +232,7 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
     }
     if (isKind(first, BodyKind::Goal) || isKind(second, BodyKind::Goal)) {
         rules::playSound("candy_eat.mp3");
-        if (!ballFirst) {
-            return false;
-        }
-        goalBall->setVisible(true);
-        freezeBall(*this);
-        goal->getPhysicsBody()->setEnabled(false);
-        ballBodyOf(*this)->setEnabled(false);
-        stopEveryCallback(*this);
-        ball->stopAllActions();
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            spinForever(playerShadows[i]);
-            spinForever(players[i]);
-        }
-        dropGoalLabel(*this);
-        rules::switchInput(false);
-        confettiAnimation->setVisible(true);
-        confettiAnimation->setAnimation(0, "bum", false);
-        rules::playSound("word complite win sound.mp3");
-        scheduleOnce([this](float dt) { OpenGameOver(dt); }, goalEndingDelay, "OpenGameOver");
-        return true;
+        return ballFirst && EndAtGoal();
     }
     if (ballFirst) {
         if (const auto index = starIndexOf(second)) {
@@ -263,4 +244,33 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
         }
     }
     return false;
+}
+
+// The ball vanishes into the goal, where the goal ball shows in its place.
+bool Game::EndAtGoal() {
+    goalBall->setVisible(true);
+    freezeBall(*this);
+    goal->getPhysicsBody()->setEnabled(false);
+    ballBodyOf(*this)->setEnabled(false);
+    stopEveryCallback(*this);
+    ball->stopAllActions();
+    SpinPlayersForever();
+    CelebrateGoal();
+    return true;
+}
+
+void Game::SpinPlayersForever() {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        spinForever(playerShadows[i]);
+        spinForever(players[i]);
+    }
+}
+
+void Game::CelebrateGoal() {
+    dropGoalLabel(*this);
+    rules::switchInput(false);
+    confettiAnimation->setVisible(true);
+    confettiAnimation->setAnimation(0, "bum", false);
+    rules::playSound("word complite win sound.mp3");
+    scheduleOnce([this](float dt) { OpenGameOver(dt); }, goalEndingDelay, "OpenGameOver");
 }

@@ -52,7 +52,8 @@ public:
     void HandleEnterStage();
     // The layer's own per-frame hook; the per-frame rules are `updateForObstacles`.
     void HandleFrameUpdate(float dt);
-    bool HandleTouchBegan(engine::Touch* touch, engine::Event* event);
+    // The tutorial guides the touches its own way.
+    virtual bool HandleTouchBegan(engine::Touch* touch, engine::Event* event);
     void HandleTouchMoved(engine::Touch* touch, engine::Event* event);
     void HandleTouchEnded(engine::Touch* touch, engine::Event* event);
     // True lets the contact act physically: only the ball reaching the goal does.
@@ -155,6 +156,19 @@ protected:
 
     // The whole set-up for what the level decides: the engine's layer, then the three stages.
     bool initWithSetUp(const LevelSetUp& setUp);
+
+    // The shot without its velocity, which the caller gives: the ball stops pulsing and is shot
+    // with its trail on, the launch hint goes and the shot sounds.
+    void StartShot();
+    // A quarter turn of player `index` and its shadow, with its click.
+    void TurnPlayer(std::size_t index);
+    // The ball has reached the goal: what becomes of the ball and the two bodies, then the
+    // celebration. The answer is the contact's. The tutorial keeps its ball in view.
+    virtual bool EndAtGoal();
+    // Every player and its shadow, parked ones too, spinning for ever.
+    void SpinPlayersForever();
+    // "Goal!!", input off, the confetti, the win sound and the win screen 2.5 s later.
+    void CelebrateGoal();
 
     // The first and last stages of the set-up, around the layout.
     void createInventory(bool withGoalBall = true);

@@ -46,29 +46,26 @@ void dismissHelpPage(Game& game) {
     game.helpShown = false;
 }
 
+} // namespace
+
 // The idle pulse stops with the shot, so the ball keeps whatever scale it had reached.
-void shootBall(Game& game) {
-    game.ball->stopAllActions();
-    game.ballShot = true;
-    game.trailOn = true;
-    game.launchHint->setVisible(false);
+void Game::StartShot() {
+    ball->stopAllActions();
+    ballShot = true;
+    trailOn = true;
+    launchHint->setVisible(false);
     rules::playSound("ev_ball_shot.mp3");
-    if (WhichLevel >= 1 && WhichLevel <= levelCount) {
-        game.ball->getPhysicsBody()->setVelocity(
-            launchVelocity(game, levelLaunchDirections[static_cast<std::size_t>(WhichLevel - 1)]));
-    }
 }
 
 // The turn lands at the next action step, before the next physics step. The shadow aims at the
 // rotation read again, which the turn has not changed yet, so both aim at the same angle.
-void turnPlayer(engine::Sprite* player, engine::Sprite* shadow) {
+void Game::TurnPlayer(std::size_t index) {
+    engine::Sprite* player = players[index];
     rules::playSound("button_click.mp3");
     const float rotation = player->getRotation();
     player->runAction(engine::RotateTo::create(0.0f, rotation + 90.0f));
-    shadow->runAction(engine::RotateTo::create(0.0f, player->getRotation() + 90.0f));
+    playerShadows[index]->runAction(engine::RotateTo::create(0.0f, player->getRotation() + 90.0f));
 }
-
-} // namespace
 
 bool Game::HandleTouchBegan(engine::Touch* touch, engine::Event*) {
     const Vec2 point = convertTouchToNodeSpace(touch);
@@ -88,11 +85,15 @@ bool Game::HandleTouchBegan(engine::Touch* touch, engine::Event*) {
         return false;
     }
     if (hits(ball, point) && !ballShot) {
-        shootBall(*this);
+        StartShot();
+        if (WhichLevel >= 1 && WhichLevel <= levelCount) {
+            ball->getPhysicsBody()->setVelocity(launchVelocity(
+                *this, levelLaunchDirections[static_cast<std::size_t>(WhichLevel - 1)]));
+        }
     }
     for (std::size_t i = 0; i < players.size(); ++i) {
         if (hits(players[i], point)) {
-            turnPlayer(players[i], playerShadows[i]);
+            TurnPlayer(i);
         }
     }
     return true;

@@ -23,12 +23,18 @@ public:
     ~OneTimeHelp() override;
     bool init() override;
 
+    // Two accepted turns of the player, then the shot straight up; no pause button.
+    bool HandleTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
     std::int32_t rotateTapCount = 0; // taps on the player that turned it
     engine::Label* tutorialLabel = nullptr;
     engine::Sprite* handPointer = nullptr;
 
 protected:
     OneTimeHelp() = default;
+
+    // The ball stays in view beside the goal instead of vanishing into it.
+    bool EndAtGoal() override;
 
 private:
     void createGuidance();
