@@ -1,62 +1,15 @@
 // The built game, run headless on a fresh installation, plays level 1 by the script a player's
 // taps make and ends on the win screen with the result recorded and submitted.
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "game_run.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
+using gamerun::runGame;
+using gamerun::ScratchDir;
 using nlohmann::json;
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "kb-rules-run-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a scratch directory");
-        }
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-// The report the run prints; null when the run failed or printed something else. The
-// arguments are test-made paths without quotes in them.
-json runGame(const std::string& arguments) {
-    const std::string command = "'" KB_KICKBOUNCE_PROGRAM "' " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return nullptr;
-    }
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        out.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return nullptr;
-    }
-    return json::parse(out, nullptr, false);
-}
 
 TEST(LevelScript, LevelOneIsWonWithThreeStarsByAPlayersTaps) {
     ScratchDir scratch;
