@@ -149,6 +149,30 @@ TEST_F(MenuScript, FirstChoiceOfLevelOneOpensTheTutorialAndLaterOnesThePlayScene
     EXPECT_EQ(second["WhichLevel"], 1);
 }
 
+TEST_F(MenuScript, TheWholeLoopFromStartUpThroughTheTutorialToLevelTwoAndBack) {
+    const json report = run("full_loop.txt");
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["errors"], json::array());
+    EXPECT_EQ(report["layer"], "LevelScreen");
+    EXPECT_EQ(report["WhichLevel"], 2);
+    EXPECT_EQ(report["score1"], 3);
+    const json& store = report["store"];
+    EXPECT_EQ(store["Firsttimehelp"], true);
+    EXPECT_EQ(store["LevelNo1"], 3);
+    EXPECT_EQ(store["UnlockLevel2"], true);
+    EXPECT_FALSE(store.contains("UnlockLevel3"));
+    EXPECT_EQ(report["screens"], json::parse(R"(["Kickbounce : MainScreen",
+        "Kickbounce : LevelScreen", "Kickbounce : Playarea", "Kickbounce : GameOver",
+        "Kickbounce : LevelScreen", "Kickbounce : Playarea", "Kickbounce : PauseScreen",
+        "Kickbounce : LevelScreen"])"));
+    // Back on the level selection after the win, level 1 counts its three stars and level 2
+    // is open; the visit after the pause counts the same.
+    const json& boards = report["leaderboards"];
+    ASSERT_GE(boards.size(), 2u);
+    EXPECT_EQ(boards[boards.size() - 2], json::parse(R"({"leaderboard": "ldb1", "score": 3})"));
+    EXPECT_EQ(boards.back(), json::parse(R"({"leaderboard": "ldb2", "score": 2})"));
+}
+
 TEST_F(MenuScript, AfterAWinOfLevelOneLevelTwoIsOpenAndStartsItsPlayScene) {
     storeWinOfLevelOne();
     const json report = run("title_home_and_level_two.txt");
