@@ -207,15 +207,25 @@ TEST_F(Assets, EveryImageDecodesAtTheSizeItsTableGives) {
 TEST_F(Assets, BodySizesKeepTheirStartingPoint) {
     // These sizes decide bodies and hit boxes that the full level records were laid out for.
     const std::map<std::string, ImageSize> expected = {
-        {"ball.png", {46, 46}},           {"player.png", {90, 90}},
-        {"images.png", {100, 100}},       {"object.png", {90, 90}},
-        {"object_1.png", {180, 60}},      {"opponent.png", {100, 100}},
-        {"goal.png", {200, 160}},         {"obj_goal_lock.png", {120, 120}},
-        {"white.png", {220, 220}},        {"star_fill_gameplay.png", {60, 60}},
-        {"obj_key.png", {60, 60}},        {"obj_magnet.png", {70, 70}},
-        {"obj_gear.png", {110, 110}},     {"obj_blocker_off.png", {50, 120}},
-        {"obj_toggle_off.png", {80, 80}}, {"obj_coin_open.png", {90, 90}},
-        {"bg.png", {1024, 768}}};
+        {"ball.png", {46, 46}},
+        {"player.png", {90, 90}},
+        {"images.png", {100, 100}},
+        {"object.png", {90, 90}},
+        {"object_1.png", {180, 60}},
+        {"opponent.png", {100, 100}},
+        {"goal.png", {200, 160}},
+        {"obj_goal_lock.png", {120, 120}},
+        {"white.png", {220, 220}},
+        {"star_fill_gameplay.png", {60, 60}},
+        {"obj_key.png", {60, 60}},
+        {"obj_magnet.png", {70, 70}},
+        {"obj_gear.png", {110, 110}},
+        {"obj_blocker_off.png", {50, 120}},
+        {"obj_toggle_off.png", {80, 80}},
+        {"obj_coin_open.png", {90, 90}},
+        // The play background reaches 171 beyond either side of the design space, so the
+        // squeezed play layer still covers a 16:9 window.
+        {"bg.png", {1366, 768}}};
     const auto sizes = readSizeTable();
     for (const auto& [name, size] : expected) {
         SCOPED_TRACE(name);
