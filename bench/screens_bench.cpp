@@ -3,7 +3,7 @@
 // it must cost next to nothing.
 
 #include "screens/LevelScreen.h"
-#include "screens/MenuSupport.h"
+#include "screens/ScreenExit.h"
 #include "shell/SharedValues.h"
 
 #include "engine/audio/RecordingAudioEngine.h"

@@ -3,7 +3,9 @@
 #include "play/Game.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
+#include "screens/MenuButton.h"
 #include "screens/Progress.h"
+#include "screens/ScreenExit.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"
 #include "shell/SharedValues.h"
@@ -15,11 +17,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -29,7 +27,6 @@
 namespace {
 
 constexpr std::uint8_t kDimmedOpacity = 150;
-constexpr float kFadeSeconds = 0.5f;
 
 struct StarReveal {
     engine::Vec2 point;
@@ -124,18 +121,12 @@ bool GameOver::init() {
 }
 
 void GameOver::createButtons() {
-    const auto item = [this](const char* image, engine::Vec2 position,
-                             void (GameOver::*callback)(engine::Ref*)) {
-        engine::MenuItemImage* button = engine::MenuItemImage::create(
-            image, "", [this, callback](engine::Ref* sender) { (this->*callback)(sender); });
-        button->setPosition(position);
-        return button;
-    };
-    retryButton = item("btn_retry.png", {462.53f, 231.09f}, &GameOver::GoToGameScene);
-    nextLevelButton = item("btn_next_level.png", {561.47f, 231.09f}, &GameOver::GoToLevel2Scene);
-    homeButton = item("btn_home.png", {512.0f, 324.92f}, &GameOver::GoToTitleScene);
-    menuButton = item("btn_menu.png", {403.09f, 324.92f}, &GameOver::GoToLevelScene);
-    shareButton = item("btn_share.png", {620.91f, 324.92f}, &GameOver::ShareScene);
+    retryButton = MakeButton(this, "btn_retry.png", {462.53f, 231.09f}, &GameOver::GoToGameScene);
+    nextLevelButton =
+        MakeButton(this, "btn_next_level.png", {561.47f, 231.09f}, &GameOver::GoToLevel2Scene);
+    homeButton = MakeButton(this, "btn_home.png", {512.0f, 324.92f}, &GameOver::GoToTitleScene);
+    menuButton = MakeButton(this, "btn_menu.png", {403.09f, 324.92f}, &GameOver::GoToLevelScene);
+    shareButton = MakeButton(this, "btn_share.png", {620.91f, 324.92f}, &GameOver::ShareScene);
 
     nextLevelButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.5f, 0.9f), engine::ScaleTo::create(0.5f, 1.0f))));
@@ -192,55 +183,35 @@ void GameOver::ParticleStar2(float) {
 }
 
 void GameOver::GoToGameScene(engine::Ref*) {
-    if (beginLeaving()) {
-        leaveTo(&Game::createScene);
+    if (exit_.begin()) {
+        LeaveTo(&Game::createScene);
     }
 }
 
 void GameOver::GoToLevel2Scene(engine::Ref*) {
-    if (isLastLevel || !beginLeaving()) {
+    if (isLastLevel || !exit_.begin()) {
         return;
     }
     WhichLevel += 1;
-    leaveTo(&Game::createScene);
+    LeaveTo(&Game::createScene);
 }
 
 void GameOver::GoToTitleScene(engine::Ref*) {
-    if (beginLeaving()) {
-        leaveTo(&MainScreen::createScene);
+    if (exit_.begin()) {
+        LeaveTo(&MainScreen::createScene);
     }
 }
 
 void GameOver::GoToLevelScene(engine::Ref*) {
-    if (beginLeaving()) {
-        leaveTo(&LevelScreen::createScene);
+    if (exit_.begin()) {
+        LeaveTo(&LevelScreen::createScene);
     }
 }
 
 void GameOver::ShareScene(engine::Ref*) {
-    if (leaving) {
+    if (exit_.begun()) {
         return;
     }
     playButtonSound();
     NativeInterface::OpenShareActivityWithScore(static_cast<float>(score1));
-}
-
-bool GameOver::beginLeaving() {
-    // The next screen's set-up switches input back on before the fade has started, so a tap
-    // queued in the same frame would still arrive here and leave a second time.
-    if (leaving) {
-        return false;
-    }
-    leaving = true;
-    playButtonSound();
-    director().getEventDispatcher()->setEnabled(false);
-    return true;
-}
-
-void GameOver::leaveTo(engine::Scene* (*buildScene)()) {
-    // The next screen loads its images afresh, even those still showing here.
-    director().getTextureCache()->removeAllTextures();
-    engine::Scene* next = buildScene();
-    director().replaceScene(
-        engine::TransitionFade::create(kFadeSeconds, next, engine::colors::white));
 }

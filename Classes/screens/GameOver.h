@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/ScreenExit.h"
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -54,12 +56,8 @@ protected:
     GameOver() = default;
 
 private:
-    bool leaving = false;
+    ScreenExit exit_;
 
     void createButtons();
     void revealStars(unsigned stars);
-    // The click and input off; false once a button has already led away from the screen.
-    bool beginLeaving();
-    // Textures dropped, the next scene built and faded in through white.
-    void leaveTo(engine::Scene* (*buildScene)());
 };

@@ -3,6 +3,8 @@
 #include "play/Game.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
+#include "screens/MenuButton.h"
+#include "screens/ScreenExit.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"
 #include "shell/SharedValues.h"
@@ -10,19 +12,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include <new>
 
 namespace {
-
-constexpr float kFadeSeconds = 0.5f;
 
 engine::Director& director() {
     return *engine::Director::getInstance();
@@ -82,17 +78,13 @@ bool GameOverPopUp::init() {
 }
 
 void GameOverPopUp::createButtons() {
-    const auto item = [this](const char* image, engine::Vec2 position,
-                             void (GameOverPopUp::*callback)(engine::Ref*)) {
-        engine::MenuItemImage* button = engine::MenuItemImage::create(
-            image, "", [this, callback](engine::Ref* sender) { (this->*callback)(sender); });
-        button->setPosition(position);
-        return button;
-    };
-    retryButton = item("btn_retry.png", {512.0f, 354.97f}, &GameOverPopUp::GoToGameScene);
-    homeButton = item("btn_home.png", {512.0f, 255.97f}, &GameOverPopUp::GoToTitleScene);
-    menuButton = item("btn_menu.png", {401.48f, 255.97f}, &GameOverPopUp::GoToLevelScene);
-    shareButton = item("btn_share.png", {622.52f, 255.97f}, &GameOverPopUp::ShareScene);
+    retryButton =
+        MakeButton(this, "btn_retry.png", {512.0f, 354.97f}, &GameOverPopUp::GoToGameScene);
+    homeButton =
+        MakeButton(this, "btn_home.png", {512.0f, 255.97f}, &GameOverPopUp::GoToTitleScene);
+    menuButton =
+        MakeButton(this, "btn_menu.png", {401.48f, 255.97f}, &GameOverPopUp::GoToLevelScene);
+    shareButton = MakeButton(this, "btn_share.png", {622.52f, 255.97f}, &GameOverPopUp::ShareScene);
 
     engine::Menu* menu = engine::Menu::create({retryButton, homeButton, menuButton, shareButton});
     menu->setPosition(0.0f, 0.0f);
@@ -112,7 +104,7 @@ void GameOverPopUp::GoToLevelScene(engine::Ref*) {
 }
 
 void GameOverPopUp::ShareScene(engine::Ref*) {
-    if (leaving) {
+    if (exit_.begun()) {
         return;
     }
     director().getAudio().playEffect("btn.mp3");
@@ -120,18 +112,9 @@ void GameOverPopUp::ShareScene(engine::Ref*) {
 }
 
 void GameOverPopUp::leaveTo(const char* message, engine::Scene* (*buildScene)()) {
-    // The next screen's set-up switches input back on before the fade has started, so a tap
-    // queued in the same frame would still arrive here and leave a second time.
-    if (leaving) {
+    if (!exit_.begin()) {
         return;
     }
-    leaving = true;
     director().getLog().log(message);
-    director().getAudio().playEffect("btn.mp3");
-    director().getEventDispatcher()->setEnabled(false);
-    // The next screen loads its images afresh, even those still showing here.
-    director().getTextureCache()->removeAllTextures();
-    engine::Scene* next = buildScene();
-    director().replaceScene(
-        engine::TransitionFade::create(kFadeSeconds, next, engine::colors::white));
+    LeaveTo(buildScene);
 }

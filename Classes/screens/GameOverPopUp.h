@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/ScreenExit.h"
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -41,10 +43,9 @@ protected:
     GameOverPopUp() = default;
 
 private:
-    bool leaving = false;
+    ScreenExit exit_;
 
     void createButtons();
-    // Each ends the screen the same way: input off, textures dropped, a fade
-    // through white.
+    // Each button that leads away notes `message` in the log on its way out.
     void leaveTo(const char* message, engine::Scene* (*buildScene)());
 };

@@ -4,6 +4,7 @@
 #include "screens/MainScreen.h"
 #include "screens/MenuSupport.h"
 #include "screens/Progress.h"
+#include "screens/ScreenExit.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"

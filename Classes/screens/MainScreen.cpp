@@ -3,6 +3,7 @@
 #include "screens/HelpScreen.h"
 #include "screens/LevelScreen.h"
 #include "screens/MenuSupport.h"
+#include "screens/ScreenExit.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"

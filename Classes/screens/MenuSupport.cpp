@@ -6,9 +6,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/SkewActions.h"
 #include "engine/base/RandomSource.h"
-#include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
 engine::ActionInterval* PressBounce(float step) {
@@ -27,15 +24,4 @@ engine::ActionInterval* IdleWiggle(engine::RandomSource& random) {
 
 bool ButtonHit(const engine::Node* button, engine::Vec2 point) {
     return button != nullptr && button->getBoundingBox().containsPoint(point);
-}
-
-void EmptyTextureCache() {
-    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    cache->removeAllTextures();
-    cache->removeUnusedTextures();
-}
-
-void FadeToScene(engine::Scene* next) {
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(0.5f, next, engine::colors::white));
 }

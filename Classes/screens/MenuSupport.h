@@ -6,10 +6,9 @@ namespace engine {
 class ActionInterval;
 class Node;
 class RandomSource;
-class Scene;
 } // namespace engine
 
-// What the menu screens share: their button animations, their hit test and the way they leave.
+// What the menu screens share: their button animations and their hit test.
 
 // The tap feedback of a menu button: down to 0.9 and back to 1.0, `step` seconds each way.
 engine::ActionInterval* PressBounce(float step);
@@ -22,9 +21,3 @@ engine::ActionInterval* IdleWiggle(engine::RandomSource& random);
 // The button's box, in its parent's coordinates, holds `point`. Visibility and opacity play no
 // part: only the screens' guards make a hidden or faded button inert.
 bool ButtonHit(const engine::Node* button, engine::Vec2 point);
-
-// The menu screens leave with nothing cached, so the next screen loads only what it shows.
-void EmptyTextureCache();
-
-// Replaces the running scene with `next` through a 0.5 s fade through white.
-void FadeToScene(engine::Scene* next);

@@ -2,6 +2,7 @@
 
 #include "play/Game.h"
 #include "screens/LevelScreen.h"
+#include "screens/ScreenExit.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"
 #include "shell/SharedValues.h"
@@ -12,11 +13,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -24,7 +23,6 @@
 
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kRemoveAfterResumeSeconds = 0.1f;
 
 engine::Director& director() {
@@ -33,11 +31,6 @@ engine::Director& director() {
 
 void playButtonSound() {
     director().getAudio().playEffect("btn.mp3");
-}
-
-void fadeTo(engine::Scene* next) {
-    director().replaceScene(
-        engine::TransitionFade::create(kFadeSeconds, next, engine::colors::white));
 }
 
 } // namespace
@@ -133,10 +126,10 @@ void PauseScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
 void PauseScreen::openLevelSelection() {
     director().getEventDispatcher()->setEnabled(false);
     playButtonSound();
-    director().getTextureCache()->removeAllTextures();
+    EmptyTextureCache();
     ScaleInOutEffectOnce(menuButton);
     // The flag stays set: nothing reads it until the next play scene clears it.
-    fadeTo(LevelScreen::createScene());
+    FadeToScene(LevelScreen::createScene());
 }
 
 void PauseScreen::resume() {
@@ -150,9 +143,9 @@ void PauseScreen::resume() {
 void PauseScreen::retry() {
     director().getEventDispatcher()->setEnabled(false);
     playButtonSound();
-    director().getTextureCache()->removeAllTextures();
+    EmptyTextureCache();
     ScaleInOutEffectOnce(retryButton);
-    fadeTo(Game::createScene());
+    FadeToScene(Game::createScene());
 }
 
 void PauseScreen::switchSound() {
