@@ -1,4 +1,4 @@
-#include "ScratchDirectory.h"
+#include "tests/common/ScratchDirectory.h"
 
 #include "engine/files/FileSystem.h"
 

@@ -1,4 +1,4 @@
-#include "ScratchDirectory.h"
+#include "tests/common/ScratchDirectory.h"
 
 #include "engine/base/DebugLog.h"
 #include "engine/storage/KeyValueStore.h"

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "shell/SharedValues.h"
+#include "tests/common/HeadlessStage.h"
+#include "tests/common/SceneLayer.h"
+#include "tests/common/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/files/FileSystem.h"
 #include "engine/host/HostBridge.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,16 +101,11 @@ private:
 class ResultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        teststage::startAsWidePhone();
+        WhichLevel = 1;
+        stage_.emplace(KB_ASSETS_DIR);
+        audio_ = &teststage::recordAudioByFrame();
         engine::Director* director = engine::Director::getInstance();
-        director->getLog().setEchoToStderr(false);
-        director->setFileSystem(std::make_unique<engine::FileSystem>("", KB_ASSETS_DIR));
-        driver_ = std::make_unique<platform::HeadlessDriver>();
-        director->getOpenGLView()->setDesignResolutionSize(1024.0f, 768.0f,
-                                                           engine::ResolutionPolicy::ExactFit);
-        auto audio = std::make_unique<engine::RecordingAudioEngine>(
-            [] { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); });
-        audio_ = audio.get();
-        director->setAudio(std::move(audio));
         director->setKeyValueStore(
             std::make_unique<engine::KeyValueStore>(":memory:", director->getLog()));
         fills_.clear();
@@ -120,27 +117,12 @@ protected:
         host_->addIntegerMethod("OpenShareActivityWithScore", "(J)V",
                                 [this](std::int64_t score) { shares_.push_back(score); });
         engine::HostBridge::setCurrent(host_.get());
-
-        isIphone = true;
-        I5Width = 168.0f;
-        isSoundOn = true;
-        isMusicOn = true;
-        isPauseScreenOpen = false;
-        WhichLevel = 1;
-        score1 = 0;
     }
     void TearDown() override {
-        driver_.reset();
-        engine::Director::destroyInstance();
+        stage_.reset();
         engine::PluginKit::setCurrent(nullptr);
         engine::HostBridge::setCurrent(nullptr);
-        isIphone = false;
-        I5Width = 0.0f;
-        isSoundOn = true;
-        isMusicOn = true;
-        isPauseScreenOpen = false;
-        WhichLevel = 0;
-        score1 = 0;
+        teststage::resetSharedValues();
     }
 
     // A fresh start inside one test, for tables of cases that each need a screen of their own.
@@ -151,7 +133,7 @@ protected:
 
     engine::Director& director() { return *engine::Director::getInstance(); }
     engine::KeyValueStore& store() { return director().getKeyValueStore(); }
-    platform::HeadlessDriver& driver() { return *driver_; }
+    platform::HeadlessDriver& driver() { return stage_->driver(); }
     engine::RecordingAudioEngine& audio() { return *audio_; }
     RecordingKit& kit() { return *kit_; }
     const std::vector<std::int64_t>& shares() const { return shares_; }
@@ -160,18 +142,18 @@ protected:
     // Runs `scene` and lets the frame in which it takes the stage pass.
     void runScene(engine::Scene* scene) {
         director().runWithScene(scene);
-        driver_->advanceFrames(1);
+        driver().advanceFrames(1);
     }
 
     // A tap in the middle of `node`, wherever its parents have moved and squeezed it.
     void tapOn(const engine::Node* node) {
         queueTapOn(node);
-        driver_->advanceFrames(1);
+        driver().advanceFrames(1);
     }
     // The same, handed out with whatever else is queued at the start of the next frame.
     void queueTapOn(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
-        driver_->tap(node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f}));
+        driver().tap(node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f}));
     }
 
     // The fade the director runs now, or null.
@@ -194,7 +176,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<platform::HeadlessDriver> driver_;
+    std::optional<teststage::HeadlessStage> stage_;
     engine::RecordingAudioEngine* audio_ = nullptr;
     std::unique_ptr<RecordingKit> kit_;
     std::unique_ptr<engine::HostBridge> host_;
@@ -202,11 +184,6 @@ private:
     std::vector<engine::Color4B> fills_;
 };
 
-template <typename Layer> Layer* layerOf(engine::Scene* scene) {
-    if (scene == nullptr || scene->getChildrenCount() == 0) {
-        return nullptr;
-    }
-    return dynamic_cast<Layer*>(scene->getChildren().front());
-}
+using teststage::layerOf;
 
 } // namespace resultstest

@@ -3,17 +3,18 @@
 #include "play/Game.h"
 #include "play/levels/LevelLayout.h"
 #include "shell/SharedValues.h"
+#include "tests/common/HeadlessStage.h"
+#include "tests/common/ScratchDirectory.h"
+#include "tests/common/SharedValuesReset.h"
+#include "tests/common/SpriteImage.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/files/FileSystem.h"
 #include "engine/label/Label.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/PluginKit.h"
@@ -24,11 +25,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,47 +39,21 @@ namespace rulestest {
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kb-rules-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a scratch directory");
-        }
-        scratch_ = pattern;
-
-        engine::Director* director = engine::Director::getInstance();
-        director->getLog().setEchoToStderr(false);
-        auto files = std::make_unique<engine::FileSystem>("", KB_ASSETS_DIR);
-        files->setWritablePath(scratch_.string() + "/");
-        director->setFileSystem(std::move(files));
-        driver_ = std::make_unique<platform::HeadlessDriver>();
-        director->getOpenGLView()->setDesignResolutionSize(1024.0f, 768.0f,
-                                                           engine::ResolutionPolicy::ExactFit);
-        auto audio = std::make_unique<engine::RecordingAudioEngine>(
-            [] { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); });
-        audio_ = audio.get();
-        director->setAudio(std::move(audio));
-        kit_ = std::make_unique<platform::DesktopPluginKit>(
-            director->getLog(), director->getMessageBox(), scratch_, nullptr);
-        engine::PluginKit::setCurrent(kit_.get());
-
-        isIphone = true;
-        I5Width = 168.0f;
-        isPauseScreenOpen = false;
+        teststage::startAsWidePhone();
         WhichLevel = 1;
-        score1 = 0;
+        stage_.emplace(KB_ASSETS_DIR, scratch_.path().string());
+        audio_ = &teststage::recordAudioByFrame();
+        engine::Director* director = engine::Director::getInstance();
+        kit_ = std::make_unique<platform::DesktopPluginKit>(
+            director->getLog(), director->getMessageBox(), scratch_.path(), nullptr);
+        engine::PluginKit::setCurrent(kit_.get());
     }
 
     void TearDown() override {
         engine::PluginKit::setCurrent(nullptr);
-        driver_.reset();
-        engine::Director::destroyInstance();
+        stage_.reset();
         kit_.reset();
-        isIphone = false;
-        I5Width = 0.0f;
-        isPauseScreenOpen = false;
-        WhichLevel = 0;
-        score1 = 0;
-        std::error_code error;
-        std::filesystem::remove_all(scratch_, error);
+        teststage::resetSharedValues();
     }
 
     // Starts the play scene of `level` and runs the frame in which it takes the stage.
@@ -102,21 +75,21 @@ protected:
     // A tap on the piece, handled at the start of the next frame, which this runs.
     void tapOn(const engine::Node* piece) { tapAt(onScreen(piece)); }
     void tapAt(engine::Vec2 screenPoint) {
-        driver_->tap(screenPoint);
-        driver_->advanceFrames(1);
+        driver().tap(screenPoint);
+        driver().advanceFrames(1);
     }
 
     // Runs frames until `done` holds (checked after each frame); false if it never did.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20) {
         for (int i = 0; i < maxFrames; ++i) {
-            driver_->advanceFrames(1);
+            driver().advanceFrames(1);
             if (done()) {
                 return true;
             }
         }
         return false;
     }
-    void runFrames(int count) { driver_->advanceFrames(count); }
+    void runFrames(int count) { driver().advanceFrames(count); }
 
     // The layer of the scene now on show; during a fade, none.
     template <typename Layer> Layer* runningLayer() const {
@@ -132,8 +105,8 @@ protected:
                    engine::Director::getInstance()->getRunningScene()) != nullptr;
     }
 
-    std::uint64_t frame() const { return driver_->getFrame(); }
-    platform::HeadlessDriver& driver() { return *driver_; }
+    std::uint64_t frame() const { return stage_->driver().getFrame(); }
+    platform::HeadlessDriver& driver() { return stage_->driver(); }
     engine::KeyValueStore& store() { return engine::Director::getInstance()->getKeyValueStore(); }
     const platform::DesktopPluginKit& kit() const { return *kit_; }
 
@@ -166,25 +139,16 @@ protected:
 private:
     Game* start(engine::Scene* scene) {
         engine::Director::getInstance()->runWithScene(scene);
-        driver_->advanceFrames(1);
+        driver().advanceFrames(1);
         return dynamic_cast<Game*>(scene->getChildren().front());
     }
 
-    std::filesystem::path scratch_;
-    std::unique_ptr<platform::HeadlessDriver> driver_;
+    ScratchDirectory scratch_{"kb-rules"};
+    std::optional<teststage::HeadlessStage> stage_;
     engine::RecordingAudioEngine* audio_ = nullptr;
     std::unique_ptr<platform::DesktopPluginKit> kit_;
 };
 
-// The file name a sprite shows, without the folder it was found in.
-inline std::string imageOf(const engine::Node* node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    if (sprite == nullptr || sprite->getTexture() == nullptr) {
-        return {};
-    }
-    const std::string& name = sprite->getTexture()->getName();
-    const auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
+using teststage::imageOf;
 
 } // namespace rulestest

@@ -2,17 +2,17 @@
 // taps make and ends on the win screen with the result recorded and submitted.
 
 #include "game_run.h"
+#include "tests/common/ScratchDirectory.h"
 
 #include <string>
 
 namespace {
 
 using gamerun::runGame;
-using gamerun::ScratchDir;
 using nlohmann::json;
 
 TEST(LevelScript, LevelOneIsWonWithThreeStarsByAPlayersTaps) {
-    ScratchDir scratch;
+    ScratchDirectory scratch{"kb-game-run"};
     const json report =
         runGame("--headless --level 1 --script '" KB_SCRIPTS_DIR "/level1_three_stars.txt' " +
                 std::string("--data-dir '") + (scratch.path() / "D").string() + "'");

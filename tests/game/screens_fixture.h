@@ -1,14 +1,15 @@
 #pragma once
 
 #include "shell/SharedValues.h"
+#include "tests/common/HeadlessStage.h"
+#include "tests/common/SceneLayer.h"
+#include "tests/common/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/files/FileSystem.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,16 +80,9 @@ private:
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        stage_.emplace(KB_ASSETS_DIR);
+        audio_ = &teststage::recordAudioByFrame();
         engine::Director* director = engine::Director::getInstance();
-        director->getLog().setEchoToStderr(false);
-        director->setFileSystem(std::make_unique<engine::FileSystem>("", KB_ASSETS_DIR));
-        driver_ = std::make_unique<platform::HeadlessDriver>();
-        director->getOpenGLView()->setDesignResolutionSize(1024.0f, 768.0f,
-                                                           engine::ResolutionPolicy::ExactFit);
-        auto audio = std::make_unique<engine::RecordingAudioEngine>(
-            [] { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); });
-        audio_ = audio.get();
-        director->setAudio(std::move(audio));
         director->setKeyValueStore(
             std::make_unique<engine::KeyValueStore>(":memory:", director->getLog()));
         engine::PluginKit::setCurrent(&kit_);
@@ -95,19 +90,18 @@ protected:
                             [this](const std::string& link) { links_.push_back(link); });
         host_.addVoidMethod("hideMoreButton", "()V", [this] { ++moreButtonHidden_; });
         engine::HostBridge::setCurrent(&host_);
-        resetSharedValues();
+        teststage::startAsWidePhone();
     }
     void TearDown() override {
-        driver_.reset();
-        engine::Director::destroyInstance();
+        stage_.reset();
         engine::PluginKit::setCurrent(nullptr);
         engine::HostBridge::setCurrent(nullptr);
-        resetSharedValues();
+        teststage::resetSharedValues();
     }
 
     engine::Director& director() { return *engine::Director::getInstance(); }
     engine::KeyValueStore& store() { return director().getKeyValueStore(); }
-    platform::HeadlessDriver& driver() { return *driver_; }
+    platform::HeadlessDriver& driver() { return stage_->driver(); }
     engine::RecordingAudioEngine& audio() { return *audio_; }
     MenuKit& kit() { return kit_; }
     const std::vector<std::string>& links() const { return links_; }
@@ -116,19 +110,19 @@ protected:
     // Runs `scene` and lets the frame in which it takes the stage pass.
     void runScene(engine::Scene* scene) {
         director().runWithScene(scene);
-        driver_->advanceFrames(1);
+        driver().advanceFrames(1);
     }
 
     // A tap in the middle of `node`, wherever its parents have moved and squeezed it.
     void tapOn(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
-        driver_->tap(node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f}));
-        driver_->advanceFrames(1);
+        driver().tap(node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f}));
+        driver().advanceFrames(1);
     }
     // A tap on a point given in `layer`'s own coordinates.
     void tapAt(const engine::Node* layer, engine::Vec2 point) {
-        driver_->tap(layer->convertToWorldSpace(point));
-        driver_->advanceFrames(1);
+        driver().tap(layer->convertToWorldSpace(point));
+        driver().advanceFrames(1);
     }
 
     engine::TransitionFade* runningFade() {
@@ -154,18 +148,7 @@ protected:
     std::size_t audioEventCount() const { return audio_->events().size(); }
 
 private:
-    static void resetSharedValues() {
-        isIphone = true;
-        I5Width = 168.0f;
-        isSoundOn = true;
-        isMusicOn = true;
-        isPauseScreenOpen = false;
-        WhichLevel = 0;
-        LevelCount = 0;
-        score1 = 0;
-    }
-
-    std::unique_ptr<platform::HeadlessDriver> driver_;
+    std::optional<teststage::HeadlessStage> stage_;
     engine::RecordingAudioEngine* audio_ = nullptr;
     MenuKit kit_;
     engine::HostBridge host_;
@@ -173,11 +156,6 @@ private:
     int moreButtonHidden_ = 0;
 };
 
-template <typename Layer> Layer* layerOf(engine::Scene* scene) {
-    if (scene == nullptr || scene->getChildrenCount() == 0) {
-        return nullptr;
-    }
-    return dynamic_cast<Layer*>(scene->getChildren().front());
-}
+using teststage::layerOf;
 
 } // namespace screenstest

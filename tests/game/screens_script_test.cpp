@@ -1,46 +1,24 @@
 // The built game, run headless from start-up on a fresh installation, driven by the scripts in
 // tests/scripts through the title screen, the hint overlay and the level selection.
 
+#include "game_run.h"
+#include "tests/common/ScratchDirectory.h"
+
 #include "engine/base/DebugLog.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "kb-screens-run-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a scratch directory");
-        }
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 class MenuScript : public ::testing::Test {
 protected:
@@ -53,23 +31,8 @@ protected:
     }
     static json runIn(const fs::path& dataDir, const std::string& script,
                       const std::string& extra = "") {
-        const std::string command = "'" KB_KICKBOUNCE_PROGRAM "' --headless --script '" +
-                                    std::string(KB_SCRIPTS_DIR) + "/" + script + "' --data-dir '" +
-                                    dataDir.string() + "' " + extra + " 2>/dev/null";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return nullptr;
-        }
-        std::string out;
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            return nullptr;
-        }
-        return json::parse(out, nullptr, false);
+        return gamerun::runGame("--headless --script '" + std::string(KB_SCRIPTS_DIR) + "/" +
+                                script + "' --data-dir '" + dataDir.string() + "' " + extra);
     }
 
     // Progress as a win of level 1 with three stars leaves it.
@@ -116,7 +79,7 @@ protected:
     }
 
 private:
-    ScratchDir scratch_;
+    ScratchDirectory scratch_{"kb-screens-run"};
 };
 
 TEST_F(MenuScript, FirstChoiceOfLevelOneOpensTheTutorialAndLaterOnesThePlayScene) {
@@ -132,7 +95,7 @@ TEST_F(MenuScript, FirstChoiceOfLevelOneOpensTheTutorialAndLaterOnesThePlayScene
     // Start-up repeats frame for frame: a run that stops on the title screen tells when it
     // appears. The tap 30 frames later, during the play button's entrance, did nothing; the
     // one 90 frames later clicked.
-    ScratchDir elsewhere;
+    ScratchDirectory elsewhere{"kb-screens-run"};
     const json startUp = runIn(elsewhere.path() / "D", "start_up.txt");
     ASSERT_TRUE(startUp.is_object());
     const long titleShown = startUp["frames"].get<long>();

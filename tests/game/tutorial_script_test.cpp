@@ -2,6 +2,7 @@
 // screen and the level selection into the tutorial, which it wins.
 
 #include "game_run.h"
+#include "tests/common/ScratchDirectory.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace {
 using nlohmann::json;
 
 TEST(TutorialScript, FirstVisitOfLevelOneIsTheTutorialWonWithThreeStars) {
-    gamerun::ScratchDir scratch;
+    ScratchDirectory scratch{"kb-game-run"};
     const json report = gamerun::runGame("--headless --script '" KB_SCRIPTS_DIR
                                          "/tutorial_first_visit.txt' --data-dir '" +
                                          (scratch.path() / "D").string() + "'");

@@ -10,8 +10,10 @@
 // A fresh directory under the system's temporary directory, removed with everything in it.
 class ScratchDirectory {
 public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kb-test-XXXXXX").string();
+    // `prefix` starts the directory's name, so a run left behind shows which tests made it.
+    explicit ScratchDirectory(const std::string& prefix = "kb-test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a scratch directory");
         }
