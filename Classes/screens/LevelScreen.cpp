@@ -5,6 +5,7 @@
 #include "screens/MenuSupport.h"
 #include "screens/Progress.h"
 #include "screens/ScreenExit.h"
+#include "screens/TouchPointLog.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"
@@ -308,6 +309,5 @@ void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void LevelScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
-    director().getLog().logf("Vec2(%.0f,%.0f)", static_cast<double>(touchPoint.x),
-                             static_cast<double>(touchPoint.y));
+    LogTouchPoint(touchPoint);
 }

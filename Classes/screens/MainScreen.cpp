@@ -4,6 +4,7 @@
 #include "screens/LevelScreen.h"
 #include "screens/MenuSupport.h"
 #include "screens/ScreenExit.h"
+#include "screens/TouchPointLog.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"
@@ -18,7 +19,6 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/DebugLog.h"
 #include "engine/base/RandomSource.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -311,8 +311,7 @@ void MainScreen::closeFanOut() {
 
 void MainScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
-    director().getLog().logf("Vec2(%.0f,%.0f)", static_cast<double>(touchPoint.x),
-                             static_cast<double>(touchPoint.y));
+    LogTouchPoint(touchPoint);
 }
 
 void MainScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {

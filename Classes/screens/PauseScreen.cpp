@@ -3,6 +3,7 @@
 #include "play/Game.h"
 #include "screens/LevelScreen.h"
 #include "screens/ScreenExit.h"
+#include "screens/TouchPointLog.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"
 #include "shell/SharedValues.h"
@@ -11,7 +12,6 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -120,7 +120,7 @@ void PauseScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void PauseScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = toOverlay(touch);
-    director().getLog().logf("Vec2(%.0f,%.0f)", touchPoint.x, touchPoint.y);
+    LogTouchPoint(touchPoint);
 }
 
 void PauseScreen::openLevelSelection() {

@@ -1,6 +1,5 @@
 #include "screens/testSplash.h"
 
-#include "engine/base/DebugLog.h"
 #include "engine/base/MessageBox.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "screens/MainScreen.h"
+#include "screens/TouchPointLog.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
 #include "shell/SharedValues.h"
@@ -101,7 +101,7 @@ void testSplash::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void testSplash::onTouchEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
-    engine::Director::getInstance()->getLog().logf("Vec2(%.0f,%.0f)", touchPoint.x, touchPoint.y);
+    LogTouchPoint(touchPoint);
 }
 
 void nativeUnzipCallBack(bool success) {
