@@ -1,6 +1,7 @@
 #include "screens/HelpScreen.h"
 
 #include "screens/MenuSupport.h"
+#include "screens/TouchForwarding.h"
 #include "shell/NativeInterface.h"
 
 #include "engine/actions/InstantActions.h"
@@ -10,8 +11,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Sprite.h"
 
 #include <string>
@@ -69,14 +68,7 @@ bool HelpScreen::init() {
 
     // The title screen below ignores touches by itself while the overlay exists, so this
     // listener need not swallow them.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    ForwardTouches(this);
 
     scheduleUpdate();
     return true;

@@ -5,6 +5,7 @@
 #include "screens/MenuSupport.h"
 #include "screens/Progress.h"
 #include "screens/ScreenExit.h"
+#include "screens/TouchForwarding.h"
 #include "screens/TouchPointLog.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
@@ -20,7 +21,6 @@
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -76,13 +76,7 @@ bool LevelScreen::init() {
     }
     NativeInterface::GASetScreen("Kickbounce : LevelScreen");
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    ForwardTouches(this);
     director().getEventDispatcher()->setEnabled(true);
 
     // Level 1 is open from the very first visit, before any button is built.

@@ -4,6 +4,7 @@
 #include "screens/LevelScreen.h"
 #include "screens/MenuSupport.h"
 #include "screens/ScreenExit.h"
+#include "screens/TouchForwarding.h"
 #include "screens/TouchPointLog.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
@@ -22,7 +23,6 @@
 #include "engine/base/RandomSource.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/PluginKit.h"
@@ -78,13 +78,7 @@ bool MainScreen::init() {
     NativeInterface::GASetScreen("Kickbounce : MainScreen");
     winSize = director().getWinSize();
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    ForwardTouches(this);
     director().getEventDispatcher()->setEnabled(true);
 
     settingsHome = {65.0f - I5Width, 703.0f};

@@ -3,6 +3,7 @@
 #include "play/Game.h"
 #include "screens/LevelScreen.h"
 #include "screens/ScreenExit.h"
+#include "screens/TouchForwarding.h"
 #include "screens/TouchPointLog.h"
 #include "shell/NativeInterface.h"
 #include "shell/SceneBuilding.h"
@@ -14,7 +15,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -54,18 +54,7 @@ bool PauseScreen::init() {
     }
     NativeInterface::GASetScreen("Kickbounce : PauseScreen");
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchEnded(touch, event);
-    };
-    director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    ForwardTouches(this);
 
     createSprite(this, "overlay.png", {512.0f, 384.0f}, 0, 0);
     createSprite(this, "bg_paus.png", {513.0f, 371.26f}, 0, 0);

@@ -2,13 +2,12 @@
 
 #include "engine/base/MessageBox.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "screens/MainScreen.h"
+#include "screens/TouchForwarding.h"
 #include "screens/TouchPointLog.h"
 #include "shell/BuildSettings.h"
 #include "shell/NativeInterface.h"
@@ -54,14 +53,7 @@ bool testSplash::init() {
         setScaleX(0.75f);
     }
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    ForwardTouches(this);
 
     scheduleOnce([this](float dt) { unzipFile(dt); }, 1.5f, "unzipFile");
     scheduleUpdate();
