@@ -55,6 +55,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--render") {
+            options.render = true;
         } else if (name == "--dump-nodes") {
             options.dumpNodes = true;
         } else if (name == "--window" || name == "--frames" || name == "--script" ||
@@ -101,8 +103,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (!options.headless &&
-        (options.frames || !options.script.empty() || options.level || options.dumpNodes)) {
-        parsed.error = "--frames, --script, --level and --dump-nodes need --headless";
+        (options.frames || !options.script.empty() || options.dumpNodes || options.render)) {
+        parsed.error = "--frames, --script, --dump-nodes and --render need --headless";
     }
     return parsed;
 }
@@ -116,6 +118,8 @@ Plays Kickbounce in a window, or runs it headless for scripted tests.
                     high gives the portrait design of 768 x 1024
   --data-dir DIR    use DIR/data as the writable directory (progress store, analytics log) and
                     DIR/cache as the resource cache, as a fresh installation would
+  --level N         after start-up, unpack the resources and start level N (1 to 150) in
+                    place of the splash, without a transition
   --seed S          seed of the game's random source (0 to 4294967295)
   --help            print this text and exit
 
@@ -124,8 +128,8 @@ Headless runs (no window, no sound device; every frame is exactly 1/60 s):
   --frames N        stop after N frames (default: once the frame of the script's last line
                     has run, or after the first frame without a script)
   --script FILE     drive the run from FILE, one command per line (see below)
-  --level N         after start-up, unpack the resources and start level N (1 to 150) in
-                    place of the splash, without a transition
+  --render          draw every frame on SDL's offscreen video driver (unless SDL_VIDEODRIVER
+                    names another) with the window's renderer, so screenshot lines work
   --dump-nodes      add every child of the running scene's layer to the report
 
 Script lines (frames count from 1, the first frame after start-up; points are design units
@@ -137,6 +141,9 @@ with the origin at the bottom left):
                     --frames a run gives up after 3600 frames of waiting
   F background      the app goes to the background before frame F (also +N background)
   F foreground      the app comes back before frame F (also +N foreground)
+  F screenshot FILE once frame F is drawn, write it to FILE as a PNG of the design space
+                    (1024 x 768, or 768 x 1024 in portrait); FILE is one word, relative to
+                    the working directory; also +N screenshot FILE; needs --render
   # ...             a comment; blank lines are ignored
 
 At exit a headless run prints one JSON object on standard output: frames run, the class of the

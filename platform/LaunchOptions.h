@@ -14,6 +14,8 @@ namespace platform {
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
+    // Headless frames are drawn offscreen as the window would draw them, for screenshots.
+    bool render = false;
     engine::Size window{1024.0f, 768.0f};
     std::optional<long> frames;
     std::filesystem::path script;

@@ -18,6 +18,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/kit/DesktopPluginKit.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameApplication.h"
 #include "shell/LevelStart.h"
@@ -25,6 +26,7 @@
 #include "shell/SharedValues.h"
 #include "shell/StartEntry.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -122,6 +124,86 @@ platform::SurfaceRequest surfaceRequest(const engine::GLContextAttrs& attributes
             attributes.multisamplingCount};
 }
 
+// What a --render run needs of the offscreen window's drawing.
+platform::HeadlessDrawing offscreenDrawing(platform::SdlFrontEnd& frontEnd) {
+    platform::SdlRenderer* renderer = frontEnd.renderer();
+    return {[&frontEnd] {
+                if (const engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+                    frontEnd.matchDesignSize(*view);
+                }
+            },
+            [renderer](const std::string& file) { renderer->requestScreenshot(file); },
+            [renderer]() -> std::string {
+                if (renderer->hasPendingScreenshot()) {
+                    // The game drew nothing in that frame (it was in the background).
+                    renderer->cancelScreenshot();
+                    return "the frame was not drawn";
+                }
+                return renderer->getScreenshotError();
+            }};
+}
+
+int runHeadless(const platform::LaunchOptions& options, const platform::ParsedScript& script,
+                const engine::GLContextAttrs& attributes, platform::DesktopHost& host,
+                platform::DesktopPluginKit& kit, GameApplication& application) {
+    engine::Director* director = engine::Director::getInstance();
+    std::unique_ptr<platform::SdlFrontEnd> offscreen;
+    if (options.render) {
+        // A driver the user chose (a visible one, to watch the run) is left alone.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        offscreen = platform::SdlFrontEnd::open(*director->getOpenGLView(),
+                                                surfaceRequest(attributes), director->getLog());
+        if (offscreen == nullptr) {
+            std::cerr << kGameName << ": --render: no offscreen drawing: "
+                      << (director->getLog().lines().empty() ? std::string("SDL failed")
+                                                             : director->getLog().lines().back())
+                      << "\n";
+            return 1;
+        }
+    }
+    platform::HeadlessRun run;
+    run.frames = options.frames;
+    run.script = script.commands;
+    run.level = options.level;
+    run.dumpNodes = options.dumpNodes;
+    run.startLevel = [&host](int level) { return startLevel(host, level); };
+    run.addGameValues = [](nlohmann::json& report) {
+        report["WhichLevel"] = WhichLevel;
+        report["score1"] = score1;
+    };
+    if (offscreen != nullptr) {
+        offscreen->installRenderer(*director);
+        run.drawing = offscreenDrawing(*offscreen);
+    }
+    platform::HeadlessRunner runner(std::move(run), host, kit);
+    runner.installServices();
+    application.applicationDidFinishLaunching();
+    const nlohmann::json report = runner.run(application);
+    std::cout << report.dump(2) << std::endl;
+    return report["errors"].empty() ? 0 : 1;
+}
+
+int runWindowed(const platform::LaunchOptions& options, const engine::GLContextAttrs& attributes,
+                platform::DesktopHost& host, GameApplication& application) {
+    engine::Director* director = engine::Director::getInstance();
+    std::unique_ptr<platform::SdlFrontEnd> window = platform::SdlFrontEnd::open(
+        *director->getOpenGLView(), surfaceRequest(attributes), director->getLog());
+    if (window == nullptr) {
+        std::cerr << kGameName << ": no window could be opened; try --headless\n";
+        return 1;
+    }
+    window->installServices(*director);
+    application.applicationDidFinishLaunching();
+    if (options.level && !startLevel(host, *options.level)) {
+        std::cerr << kGameName << ": --level " << *options.level
+                  << ": the game has no play scene yet\n";
+        return 1;
+    }
+    window->run(*director, {[&application] { application.applicationDidEnterBackground(); },
+                            [&application] { application.applicationWillEnterForeground(); }});
+    return 0;
+}
+
 int runGame(const platform::LaunchOptions& options, const Directories& directories,
             const platform::ParsedScript& script) {
     engine::Director* director = engine::Director::getInstance();
@@ -156,38 +238,9 @@ int runGame(const platform::LaunchOptions& options, const Directories& directori
         kGameName, {0.0f, 0.0f, options.window.width, options.window.height});
     director->setOpenGLView(view);
 
-    int status = 0;
-    if (options.headless) {
-        platform::HeadlessRun run;
-        run.frames = options.frames;
-        run.script = script.commands;
-        run.level = options.level;
-        run.dumpNodes = options.dumpNodes;
-        run.startLevel = [&host](int level) { return startLevel(*host, level); };
-        run.addGameValues = [](nlohmann::json& report) {
-            report["WhichLevel"] = WhichLevel;
-            report["score1"] = score1;
-        };
-        platform::HeadlessRunner runner(std::move(run), *host, *kit);
-        runner.installServices();
-        application.applicationDidFinishLaunching();
-        const nlohmann::json report = runner.run(application);
-        std::cout << report.dump(2) << std::endl;
-        status = report["errors"].empty() ? 0 : 1;
-    } else {
-        std::unique_ptr<platform::SdlFrontEnd> window =
-            platform::SdlFrontEnd::open(*view, surfaceRequest(attributes), log);
-        if (window == nullptr) {
-            std::cerr << kGameName << ": no window could be opened; try --headless\n";
-            status = 1;
-        } else {
-            window->installServices(*director);
-            application.applicationDidFinishLaunching();
-            window->run(*director,
-                        {[&application] { application.applicationDidEnterBackground(); },
-                         [&application] { application.applicationWillEnterForeground(); }});
-        }
-    }
+    const int status = options.headless
+                           ? runHeadless(options, script, attributes, *host, *kit, application)
+                           : runWindowed(options, attributes, *host, application);
 
     host->waitForPendingWork();
     engine::HostBridge::setCurrent(nullptr);

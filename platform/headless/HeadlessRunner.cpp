@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -39,6 +40,14 @@ nlohmann::json HeadlessRunner::run(engine::Application& application) {
     if (run_.level) {
         if (!run_.startLevel || !run_.startLevel(*run_.level)) {
             fail("--level " + std::to_string(*run_.level) + ": the game has no play scene yet");
+        }
+    }
+    if (!run_.drawing) {
+        for (const ScriptCommand& command : run_.script) {
+            if (command.kind == ScriptCommand::Kind::Screenshot) {
+                fail("line " + std::to_string(command.line) +
+                     ": a screenshot needs a run with --render");
+            }
         }
     }
     while (!stopped_) {
@@ -92,6 +101,12 @@ void HeadlessRunner::runDueCommands(engine::Application& application) {
         case ScriptCommand::Kind::Foreground:
             application.applicationWillEnterForeground();
             break;
+        case ScriptCommand::Kind::Screenshot:
+            // Without drawing the line was refused before the first frame.
+            if (run_.drawing) {
+                screenshots_.push_back(&command);
+            }
+            break;
         case ScriptCommand::Kind::Await:
             break;
         }
@@ -113,9 +128,42 @@ bool HeadlessRunner::finished() const {
 
 void HeadlessRunner::runFrame() {
     ++frame_;
+    if (run_.drawing) {
+        run_.drawing->beforeFrame();
+        if (!screenshots_.empty()) {
+            run_.drawing->requestScreenshot(screenshots_.front()->file);
+        }
+    }
     driver_.advanceFrames(1);
+    finishScreenshots();
     if (host_.hasPendingWork()) {
         host_.waitForPendingWork();
+    }
+}
+
+// Lines that ask for the same frame share one drawing of it.
+void HeadlessRunner::finishScreenshots() {
+    if (screenshots_.empty()) {
+        return;
+    }
+    const std::vector<const ScriptCommand*> due = std::exchange(screenshots_, {});
+    const auto failed = [this](const ScriptCommand& command, const std::string& why) {
+        fail("line " + std::to_string(command.line) + ": screenshot " + command.file + ": " + why);
+    };
+    const std::string error = run_.drawing->screenshotError();
+    if (!error.empty()) {
+        for (const ScriptCommand* command : due) {
+            failed(*command, error);
+        }
+        return;
+    }
+    for (std::size_t i = 1; i < due.size(); ++i) {
+        std::error_code copyError;
+        std::filesystem::copy_file(due.front()->file, due[i]->file,
+                                   std::filesystem::copy_options::overwrite_existing, copyError);
+        if (copyError) {
+            failed(*due[i], copyError.message());
+        }
     }
 }
 

@@ -19,6 +19,16 @@ namespace platform {
 class DesktopHost;
 class DesktopPluginKit;
 
+// How a run drawn offscreen shows its frames; screenshot lines need it.
+struct HeadlessDrawing {
+    // Before each frame, so the drawing follows the view's design size.
+    std::function<void()> beforeFrame;
+    // The frame about to run is also written to `file` once it is drawn.
+    std::function<void(const std::string& file)> requestScreenshot;
+    // After that frame: empty when the file was written, else why it was not.
+    std::function<std::string()> screenshotError;
+};
+
 // What a headless run is asked to do, and the game's side of it.
 struct HeadlessRun {
     // Without a count the run ends one frame after the script's last line.
@@ -31,6 +41,8 @@ struct HeadlessRun {
     std::function<bool(int level)> startLevel;
     // Adds the game's shared values (WhichLevel, score1) to the report.
     std::function<void(nlohmann::json& report)> addGameValues;
+    // Absent: frames are stepped without being drawn.
+    std::optional<HeadlessDrawing> drawing;
 };
 
 // Runs the game without a window, frame by frame at exactly 1/60 s, following a script, and
@@ -55,6 +67,7 @@ private:
     void runDueCommands(engine::Application& application);
     bool finished() const;
     void runFrame();
+    void finishScreenshots();
     nlohmann::json report() const;
     void fail(const std::string& why);
 
@@ -66,6 +79,8 @@ private:
     std::size_t next_ = 0;
     long previousFrame_ = 0; // the frame the previous line ran before (or its await was met)
     long awaitingSince_ = 0;
+    // The screenshot lines due in the upcoming frame.
+    std::vector<const ScriptCommand*> screenshots_;
     std::vector<std::string> errors_;
     bool stopped_ = false;
 };

@@ -70,12 +70,18 @@ ParsedScript parseScript(const std::string& text) {
                     !readCoordinate(words, command.point.y)) {
                     return fail("tap needs two numbers, X and Y");
                 }
+            } else if (verb == "screenshot") {
+                command.kind = ScriptCommand::Kind::Screenshot;
+                if (!(words >> command.file) || command.file.front() == '#') {
+                    return fail("screenshot needs a file name");
+                }
             } else if (verb == "background") {
                 command.kind = ScriptCommand::Kind::Background;
             } else if (verb == "foreground") {
                 command.kind = ScriptCommand::Kind::Foreground;
             } else {
-                return fail("expected tap, background or foreground, not '" + verb + "'");
+                return fail("expected tap, screenshot, background or foreground, not '" + verb +
+                            "'");
             }
         }
         std::string extra;

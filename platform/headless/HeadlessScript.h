@@ -9,7 +9,7 @@ namespace platform {
 
 // One line of a headless script.
 struct ScriptCommand {
-    enum class Kind { Tap, Background, Foreground, Await };
+    enum class Kind { Tap, Background, Foreground, Await, Screenshot };
     enum class When { AtFrame, AfterPrevious };
 
     Kind kind = Kind::Tap;
@@ -17,6 +17,7 @@ struct ScriptCommand {
     long frame = 0;     // the frame (AtFrame) or the frames after the previous line (AfterPrevious)
     engine::Vec2 point; // Tap: design units, origin bottom left
     std::string className; // Await
+    std::string file;      // Screenshot: where the PNG goes
     int line = 0;          // in the script file, for messages
 };
 

@@ -176,19 +176,7 @@ SdlFrontEnd::~SdlFrontEnd() {
 }
 
 void SdlFrontEnd::installServices(engine::Director& director) {
-    const engine::Size design = director.getOpenGLView() != nullptr
-                                    ? director.getOpenGLView()->getDesignResolutionSize()
-                                    : engine::Size{};
-    auto drawing = std::make_unique<SdlRenderer>(renderer_, design, director.getLog(), [] {
-        engine::Director* current = engine::Director::getInstanceIfAlive();
-        return current != nullptr ? current->getTextureCache()->getTextureCount() : 0;
-    });
-    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
-    if (SDL_BITSPERPIXEL(windowFormat) == 32 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) {
-        drawing->setOutputFormat(windowFormat);
-    }
-    drawing_ = drawing.get();
-    director.setRenderer(std::move(drawing));
+    installRenderer(director);
 
     director.setAudio(std::make_unique<SdlAudioEngine>(
         [](const std::string& file) {
@@ -202,6 +190,28 @@ void SdlFrontEnd::installServices(engine::Director& director) {
     messages->setWindow(window_);
     messages_ = messages.get();
     director.setMessageBox(std::move(messages));
+}
+
+void SdlFrontEnd::installRenderer(engine::Director& director) {
+    const engine::Size design = director.getOpenGLView() != nullptr
+                                    ? director.getOpenGLView()->getDesignResolutionSize()
+                                    : engine::Size{};
+    auto drawing = std::make_unique<SdlRenderer>(renderer_, design, director.getLog(), [] {
+        engine::Director* current = engine::Director::getInstanceIfAlive();
+        return current != nullptr ? current->getTextureCache()->getTextureCount() : 0;
+    });
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
+    if (SDL_BITSPERPIXEL(windowFormat) == 32 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) {
+        drawing->setOutputFormat(windowFormat);
+    }
+    drawing_ = drawing.get();
+    director.setRenderer(std::move(drawing));
+}
+
+void SdlFrontEnd::matchDesignSize(const engine::GLView& view) {
+    if (drawing_ != nullptr) {
+        drawing_->setDesignSize(view.getDesignResolutionSize());
+    }
 }
 
 bool SdlFrontEnd::pumpEvents(engine::GLView& view, const LifeCycle& hooks) {
@@ -285,9 +295,7 @@ void SdlFrontEnd::run(engine::Director& director, const LifeCycle& hooks) {
         if (view == nullptr || !pumpEvents(*view, hooks) || view->isEnded()) {
             break;
         }
-        if (drawing_ != nullptr) {
-            drawing_->setDesignSize(view->getDesignResolutionSize());
-        }
+        matchDesignSize(*view);
         director.mainLoop();
 
         const auto interval = std::chrono::duration_cast<Clock::duration>(

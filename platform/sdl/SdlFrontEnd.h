@@ -51,6 +51,10 @@ public:
     // Hands the director this window's renderer, an SDL_mixer sound engine and the dialog box.
     // The renderer stays reachable through `renderer()` for as long as the director keeps it.
     void installServices(engine::Director& director);
+    // Only the drawing, for headless runs that keep their own sound and dialogs.
+    void installRenderer(engine::Director& director);
+    // The drawing follows the view's design size, which the game sets after the window opens.
+    void matchDesignSize(const engine::GLView& view);
 
     // Reads every waiting window event: mouse to touches, resizes to the view's frame,
     // minimise and restore to the life-cycle hooks. False once the window was closed.

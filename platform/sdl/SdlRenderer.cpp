@@ -421,8 +421,14 @@ void SdlRenderer::endFrame() {
 void SdlRenderer::saveRequestedScreenshot() {
     const std::string path = std::exchange(screenshotPath_, {});
     SDL_Surface* shot = captureDesignSpace();
+    screenshotError_.clear();
     if (shot == nullptr || !savePng(shot, path)) {
-        log_.logf("screenshot \"%s\" could not be written: %s", path.c_str(), SDL_GetError());
+        screenshotError_ = SDL_GetError();
+        if (screenshotError_.empty()) {
+            screenshotError_ = "could not be written";
+        }
+        log_.logf("screenshot \"%s\" could not be written: %s", path.c_str(),
+                  screenshotError_.c_str());
     }
     SDL_FreeSurface(shot);
 }

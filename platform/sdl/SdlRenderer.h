@@ -59,6 +59,9 @@ public:
     // The next frame drawn is also written to `path` as a PNG of the design size.
     void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     bool hasPendingScreenshot() const { return !screenshotPath_.empty(); }
+    void cancelScreenshot() { screenshotPath_.clear(); }
+    // Why the last requested screenshot was not written; empty when it was.
+    const std::string& getScreenshotError() const { return screenshotError_; }
     // What the output shows now, scaled to the design size; null on failure. The caller frees it.
     SDL_Surface* captureDesignSpace() const;
     static bool savePng(SDL_Surface* surface, const std::string& path);
@@ -127,6 +130,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::string screenshotPath_;
+    std::string screenshotError_;
 };
 
 } // namespace platform

@@ -24,9 +24,9 @@ TEST(CommandLine, DefaultsAreAWindowOfTenTwentyFourBySevenSixtyEight) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto parsed = parseCommandLine({"--headless", "--frames", "95", "--script", "s.txt",
-                                          "--level", "150", "--data-dir", "/tmp/d", "--seed",
-                                          "4294967295", "--dump-nodes", "--window", "768x1024"});
+    const auto parsed = parseCommandLine(
+        {"--headless", "--frames", "95", "--script", "s.txt", "--level", "150", "--data-dir",
+         "/tmp/d", "--seed", "4294967295", "--dump-nodes", "--window", "768x1024", "--render"});
     ASSERT_EQ(parsed.error, "");
     const platform::LaunchOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -37,6 +37,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_TRUE(o.dumpNodes);
     EXPECT_EQ(o.window, (engine::Size{768.0f, 1024.0f}));
+    EXPECT_TRUE(o.render);
+
+    // A player or a tester opens a level straight in the window too.
+    const auto windowed = parseCommandLine({"--level", "8"});
+    EXPECT_EQ(windowed.error, "");
+    EXPECT_EQ(windowed.options.level, 8);
+    EXPECT_FALSE(windowed.options.headless);
 }
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
@@ -54,6 +61,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {"--data-dir", ""},
         {"--frames", "10"}, // headless only
         {"--dump-nodes"},
+        {"--render"}, // headless only
         {"--fullscreen"},
     };
     for (const auto& arguments : refused) {
@@ -67,9 +75,10 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndScriptCommand) {
     const std::string help = platform::usageText("kickbounce");
-    for (const char* word : {"--headless", "--frames", "--script", "--level", "--data-dir",
-                             "--seed", "--dump-nodes", "--window", "--help", "F tap X Y",
-                             "+N tap X Y", "await CLASS", "F background", "F foreground", "#"}) {
+    for (const char* word :
+         {"--headless", "--frames", "--script", "--level", "--data-dir", "--seed", "--dump-nodes",
+          "--render", "--window", "--help", "F tap X Y", "+N tap X Y", "await CLASS",
+          "F background", "F foreground", "F screenshot FILE", "+N screenshot FILE", "#"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
@@ -82,9 +91,11 @@ TEST(HeadlessScript, ReadsEveryKindOfLine) {
                                     "  +5 tap 1.5 -2   # trailing comment\n"
                                     "await MainScreen\n"
                                     "+0 background\n"
-                                    "200 foreground\n");
+                                    "200 foreground\n"
+                                    "7 screenshot shots/a.png # the splash\n"
+                                    "+1 screenshot /tmp/b.png\n");
     ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.commands.size(), 5u);
+    ASSERT_EQ(parsed.commands.size(), 7u);
     const auto& c = parsed.commands;
     EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Tap);
     EXPECT_EQ(c[0].when, ScriptCommand::When::AtFrame);
@@ -100,6 +111,11 @@ TEST(HeadlessScript, ReadsEveryKindOfLine) {
     EXPECT_EQ(c[3].frame, 0);
     EXPECT_EQ(c[4].kind, ScriptCommand::Kind::Foreground);
     EXPECT_EQ(c[4].frame, 200);
+    EXPECT_EQ(c[5].kind, ScriptCommand::Kind::Screenshot);
+    EXPECT_EQ(c[5].frame, 7);
+    EXPECT_EQ(c[5].file, "shots/a.png");
+    EXPECT_EQ(c[6].when, ScriptCommand::When::AfterPrevious);
+    EXPECT_EQ(c[6].file, "/tmp/b.png");
 }
 
 TEST(HeadlessScript, NamesTheLineItCannotRead) {
@@ -118,6 +134,9 @@ TEST(HeadlessScript, NamesTheLineItCannotRead) {
         {"+ tap 1 2", "line 1: "},
         {"5 tap nan 2", "line 1: "},
         {"1 tap 1 2\n\n# c\n+x foreground", "line 4: "},
+        {"5 screenshot", "line 1: "},
+        {"5 screenshot # no file", "line 1: "},
+        {"5 screenshot a.png b.png", "line 1: "},
     };
     for (const auto& c : cases) {
         const auto parsed = parseScript(c.text);

@@ -1,13 +1,11 @@
 // Runs the built game headless, start-up and unpacking included, as scripted tests of later
 // screens will.
+#include "game_run_fixture.h"
 #include "zip_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,29 +18,8 @@ using nlohmann::json;
 const char* const kUnpackFailure =
     "There is some problem in downloading the Image. Please restart game";
 
-struct GameRun {
-    int status = -1;
-    json report;
-};
-
-// Arguments are test-made paths without quotes in them.
-GameRun runGame(const fs::path& program, const std::string& arguments) {
-    const std::string command = "'" + program.string() + "' " + arguments + " 2>/dev/null";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        out.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.report = json::parse(out, nullptr, false);
-    return run;
-}
+using fixture::GameRun;
+using fixture::runGame;
 
 class EndToEnd : public ::testing::Test {
 protected:

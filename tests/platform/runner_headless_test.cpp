@@ -24,12 +24,16 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 using ::testing::Contains;
 
@@ -179,6 +183,7 @@ protected:
         SetUp();
     }
     platform::DesktopHost& host() { return *host_; }
+    fs::path shots() const { return dir_.path(); }
 
     std::unique_ptr<StandInGame> game;
     std::function<void()> afterLaunch;
@@ -303,6 +308,59 @@ TEST_F(HeadlessRunnerTest, LevelWithoutAPlaySceneIsReported) {
     };
     EXPECT_EQ(run(what)["errors"], json::array());
     EXPECT_TRUE(started);
+}
+
+// A drawing that writes, as its screenshot, the frame the director has just drawn.
+struct FakeDrawing {
+    int framesPrepared = 0;
+    std::string requested;
+    std::string failure;
+
+    platform::HeadlessDrawing drawing() {
+        return {[this] { ++framesPrepared; }, [this](const std::string& file) { requested = file; },
+                [this]() -> std::string {
+                    if (failure.empty()) {
+                        std::ofstream(requested) << "frame " << directorFrame();
+                    }
+                    return failure;
+                }};
+    }
+};
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(HeadlessRunnerTest, ScreenshotLinesCaptureTheFrameTheyName) {
+    FakeDrawing fake;
+    platform::HeadlessRun what = frames(8);
+    what.drawing = fake.drawing();
+    const fs::path a = shots() / "a.png";
+    const fs::path b = shots() / "b.png";
+    const fs::path c = shots() / "c.png";
+    const json report = run(what, "3 screenshot " + a.string() + "\n+0 screenshot " + b.string() +
+                                      "\n+2 screenshot " + c.string() + "\n");
+    EXPECT_EQ(report["errors"], json::array());
+    EXPECT_EQ(contentOf(a), "frame 3");
+    EXPECT_EQ(contentOf(b), "frame 3"); // one drawing for both lines of frame 3
+    EXPECT_EQ(contentOf(c), "frame 5");
+    EXPECT_EQ(fake.framesPrepared, 8);
+}
+
+TEST_F(HeadlessRunnerTest, ScreenshotErrorsNameTheirLines) {
+    FakeDrawing fake;
+    fake.failure = "disk full";
+    platform::HeadlessRun what = frames(4);
+    what.drawing = fake.drawing();
+    const json report = run(what, "2 screenshot x.png\n");
+    EXPECT_EQ(report["errors"], (json::array({"line 1: screenshot x.png: disk full"})));
+
+    // Without a drawing the run refuses the line before its first frame.
+    restart();
+    const json undrawn = run({}, "# comment\n2 tap 1 1\n9 screenshot y.png\n");
+    EXPECT_EQ(undrawn["errors"], (json::array({"line 3: a screenshot needs a run with --render"})));
+    EXPECT_EQ(undrawn["frames"], 0);
 }
 
 } // namespace

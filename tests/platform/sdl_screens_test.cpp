@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "play/Game.h"
 #include "shell/SharedValues.h"
+#include "shot_fixture.h"
 
 #if __has_include("screens/testSplash.h")
 #include "screens/testSplash.h"
@@ -25,65 +26,21 @@
 #endif
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-// A screenshot read back as RGBA bytes.
-class Shot {
-public:
-    explicit Shot(const fs::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (loaded != nullptr) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Shot() { SDL_FreeSurface(surface_); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb at(int x, int y) const {
-        const auto* p =
-            static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    // The mean over a square of `radius` around (x, y).
-    Rgb meanAround(int x, int y, int radius) const {
-        Rgb sum;
-        int count = 0;
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const Rgb p = at(x + dx, y + dy);
-                sum.r += p.r;
-                sum.g += p.g;
-                sum.b += p.b;
-                ++count;
-            }
-        }
-        return {sum.r / count, sum.g / count, sum.b / count};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using fixture::difference;
+using fixture::expectPlainlyDrawn;
+using fixture::Rgb;
+using fixture::Shot;
 
 class SdlScreensTest : public ::testing::Test {
 protected:
@@ -134,41 +91,6 @@ protected:
         frontEnd_->renderer()->requestScreenshot(file.string());
         director->mainLoop();
         return file;
-    }
-
-    // Drawn, in more than a couple of colours, with no colour filling almost everything.
-    static void expectPlainlyDrawn(const Shot& shot) {
-        ASSERT_TRUE(shot.loaded());
-        EXPECT_EQ(shot.width(), 1024);
-        EXPECT_EQ(shot.height(), 768);
-        std::set<int> colours;
-        int black = 0;
-        int samples = 0;
-        for (int y = 0; y < shot.height(); y += 4) {
-            for (int x = 0; x < shot.width(); x += 4) {
-                const Rgb p = shot.at(x, y);
-                colours.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
-                black += p.r + p.g + p.b < 24 ? 1 : 0;
-                ++samples;
-            }
-        }
-        EXPECT_GT(colours.size(), 20u) << "barely anything drawn";
-        EXPECT_LT(black, samples / 2) << "mostly black";
-    }
-
-    // The share of sampled pixels in which two screenshots differ clearly.
-    static double difference(const Shot& one, const Shot& other) {
-        int differing = 0;
-        int samples = 0;
-        for (int y = 0; y < one.height(); y += 4) {
-            for (int x = 0; x < one.width(); x += 4) {
-                const Rgb a = one.at(x, y);
-                const Rgb b = other.at(x, y);
-                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-                ++samples;
-            }
-        }
-        return static_cast<double>(differing) / samples;
     }
 
     fs::path dir_;
