@@ -1,0 +1,158 @@
+// The built game as a player starts it, drawn with SDL's software renderer on the offscreen
+// video driver: start-up to the first drawn splash frame (target under 300 ms, process start
+// and library loading included) and the resident memory while level 150 is played (target
+// under 150 MB).
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Finished {
+    bool ok = false;
+    // From starting the program to the first byte of its report, which a headless run prints
+    // as soon as its last frame is drawn.
+    double secondsToReport = 0.0;
+    double peakResidentMegabytes = 0.0;
+};
+
+// Runs the game with `arguments`, its report read and dropped, its errors discarded.
+Finished runGame(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string program = KB_KICKBOUNCE_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (::pipe(out) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    Finished finished;
+    const auto started = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return {};
+    }
+    char buffer[4096];
+    bool first = true;
+    ssize_t n = 0;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) {
+        if (first) {
+            finished.secondsToReport =
+                std::chrono::duration<double>(Clock::now() - started).count();
+            first = false;
+        }
+    }
+    ::close(out[0]);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child) {
+        return {};
+    }
+    finished.ok = !first && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    finished.peakResidentMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return finished;
+}
+
+class Scratch {
+public:
+    Scratch()
+        : path_(fs::temp_directory_path() / ("kb-start-bench-" + std::to_string(::getpid()))) {
+        fs::create_directories(path_);
+        // Never a window on the desktop of whoever runs the benchmarks.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    ~Scratch() { fs::remove_all(path_); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// Arg 1: a fresh installation each time; arg 0: a returning player, resources unpacked before.
+void BM_StartUpToFirstSplashFrame(benchmark::State& state) {
+    const bool fresh = state.range(0) != 0;
+    Scratch scratch;
+    const std::string returning = (scratch / "returning").string();
+    if (!fresh && !runGame({"--headless", "--frames", "120", "--data-dir", returning}).ok) {
+        state.SkipWithError("the game did not run");
+        return;
+    }
+    int run = 0;
+    for (auto _ : state) {
+        const std::string data = fresh ? (scratch / std::to_string(run++)).string() : returning;
+        const Finished finished =
+            runGame({"--headless", "--render", "--frames", "1", "--data-dir", data});
+        if (!finished.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(finished.secondsToReport);
+    }
+}
+BENCHMARK(BM_StartUpToFirstSplashFrame)
+    ->ArgName("fresh")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// Fifteen seconds of level 150 drawn frame by frame: the ball shot, a player turned, the gear
+// swinging, the lose pop-up once the attempt ends. The counter is the process's peak.
+void BM_ResidentMemoryPlayingLevel150(benchmark::State& state) {
+    Scratch scratch;
+    const fs::path script = scratch / "play.txt";
+    std::ofstream(script) << "# the ball at the bottom left, then the middle player\n"
+                             "30 tap 353 80\n"
+                             "+45 tap 512 300\n";
+    double peak = 0.0;
+    for (auto _ : state) {
+        const Finished finished =
+            runGame({"--headless", "--render", "--level", "150", "--frames", "900", "--script",
+                     script.string(), "--data-dir", (scratch / "data").string()});
+        if (!finished.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        peak = std::max(peak, finished.peakResidentMegabytes);
+    }
+    state.counters["peak_resident_MB"] = peak;
+}
+BENCHMARK(BM_ResidentMemoryPlayingLevel150)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
