@@ -11,12 +11,10 @@ TimedSoundAction* TimedSoundAction::create(const std::string& file, float durati
     if (action == nullptr) {
         return nullptr;
     }
-    if (!action->initWithDuration(duration)) {
+    if (!action->initWithFile(file, duration, loop)) {
         action->release();
         return nullptr;
     }
-    action->fileName_ = file;
-    action->loop_ = loop;
     action->autorelease();
     return action;
 }
