@@ -2,6 +2,7 @@
 # Configures, builds and runs every test: the debug build and the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
 jobs=$(nproc)
 for preset in debug asan; do
     cmake --preset "$preset" >/dev/null
