@@ -6,6 +6,7 @@
 #include "shell/SharedValues.h"
 
 #include "engine/base/DebugLog.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -50,16 +51,9 @@ engine::Scene* Game::createSceneFor(const LevelLayout* layout) {
 }
 
 Game* Game::createFor(const LevelLayout* layout) {
-    auto* game = new (std::nothrow) Game();
-    if (game == nullptr) {
-        return nullptr;
-    }
-    if (!game->initWithSetUp(levelSetUpFor(WhichLevel, layout))) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
+    return engine::autoreleasedIfSetUp(new (std::nothrow) Game(), [layout](Game& created) {
+        return created.initWithSetUp(levelSetUpFor(WhichLevel, layout));
+    });
 }
 
 Game::~Game() = default;

@@ -16,6 +16,7 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -59,15 +60,10 @@ void burstStar(engine::Node* layer, const StarReveal& star) {
 
 engine::Scene* GameOver::createScene(unsigned stars) {
     score1 = stars;
-    auto* layer = new (std::nothrow) GameOver();
+    auto* layer = engine::autoreleasedIfInitialised(new (std::nothrow) GameOver());
     if (layer == nullptr) {
         return nullptr;
     }
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(layer);
     return scene;

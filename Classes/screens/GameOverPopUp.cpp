@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/DebugLog.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -27,15 +28,10 @@ engine::Director& director() {
 } // namespace
 
 engine::Scene* GameOverPopUp::createScene(unsigned) {
-    auto* layer = new (std::nothrow) GameOverPopUp();
+    auto* layer = engine::autoreleasedIfInitialised(new (std::nothrow) GameOverPopUp());
     if (layer == nullptr) {
         return nullptr;
     }
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(layer);
     return scene;

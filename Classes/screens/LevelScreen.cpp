@@ -19,6 +19,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/DebugLog.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <new>
 #include <string>
 
 using engine::Vec2;
@@ -58,12 +60,10 @@ std::size_t indexOf(int level) {
 
 engine::Scene* LevelScreen::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    auto* layer = new LevelScreen();
-    if (!layer->init()) {
-        layer->release();
+    auto* layer = engine::autoreleasedIfInitialised(new (std::nothrow) LevelScreen());
+    if (layer == nullptr) {
         return scene;
     }
-    layer->autorelease();
     scene->addChild(layer);
     return scene;
 }

@@ -21,6 +21,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/RandomSource.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -59,13 +60,7 @@ engine::Scene* MainScreen::createScene() {
 }
 
 MainScreen* MainScreen::create() {
-    auto* layer = new MainScreen();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInitialised(new (std::nothrow) MainScreen());
 }
 
 MainScreen::~MainScreen() = default;
@@ -233,13 +228,9 @@ void MainScreen::openHintOverlay() {
     director().getAudio().pauseAllEffects();
     playClick();
     helpButton->runAction(PressBounce(0.1f));
-    auto* overlay = new HelpScreen();
-    if (!overlay->init()) {
-        overlay->release();
-        return;
+    if (auto* overlay = engine::autoreleasedIfInitialised(new (std::nothrow) HelpScreen())) {
+        addChild(overlay, HelpOverlayTag, HelpOverlayTag);
     }
-    overlay->autorelease();
-    addChild(overlay, HelpOverlayTag, HelpOverlayTag);
 }
 
 void MainScreen::openLevelSelection() {

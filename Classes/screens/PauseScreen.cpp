@@ -13,6 +13,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -36,16 +37,7 @@ void playButtonSound() {
 } // namespace
 
 PauseScreen* PauseScreen::create() {
-    auto* overlay = new (std::nothrow) PauseScreen();
-    if (overlay == nullptr) {
-        return nullptr;
-    }
-    if (!overlay->init()) {
-        overlay->release();
-        return nullptr;
-    }
-    overlay->autorelease();
-    return overlay;
+    return engine::autoreleasedIfInitialised(new (std::nothrow) PauseScreen());
 }
 
 bool PauseScreen::init() {

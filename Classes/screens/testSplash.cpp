@@ -1,6 +1,7 @@
 #include "screens/testSplash.h"
 
 #include "engine/base/MessageBox.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/Touch.h"
 #include "engine/label/Label.h"
@@ -17,15 +18,10 @@
 
 engine::Scene* testSplash::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    auto* layer = new (std::nothrow) testSplash();
+    auto* layer = engine::autoreleasedIfInitialised(new (std::nothrow) testSplash());
     if (layer == nullptr) {
         return scene;
     }
-    if (!layer->init()) {
-        layer->release();
-        return scene;
-    }
-    layer->autorelease();
     scene->addChild(layer);
     return scene;
 }

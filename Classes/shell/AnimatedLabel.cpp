@@ -6,6 +6,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/DebugLog.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileSystem.h"
 #include "engine/scene/Sprite.h"
@@ -17,19 +18,13 @@ AnimatedLabel* AnimatedLabel::createWithTTF(const std::string& text, const std::
                                             float fontSize, engine::Size dimensions,
                                             engine::TextHAlignment hAlignment,
                                             engine::TextVAlignment vAlignment) {
-    auto* label = new (std::nothrow) AnimatedLabel();
-    if (label == nullptr) {
-        return nullptr;
-    }
-    const bool ready =
-        label->init() && engine::Director::getInstance()->getFileSystem().isFileExist(fontFile) &&
-        label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
-    if (!ready) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::autoreleasedIfSetUp(
+        new (std::nothrow) AnimatedLabel(), [&](AnimatedLabel& created) {
+            return created.init() &&
+                   engine::Director::getInstance()->getFileSystem().isFileExist(fontFile) &&
+                   created.initWithTTF(text, fontFile, fontSize, dimensions, hAlignment,
+                                       vAlignment);
+        });
 }
 
 int AnimatedLabel::letterCount() const {

@@ -1,22 +1,16 @@
 #include "shell/TimedSoundAction.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 
 #include <new>
 
 TimedSoundAction* TimedSoundAction::create(const std::string& file, float duration,
                                            std::int32_t loop) {
-    auto* action = new (std::nothrow) TimedSoundAction();
-    if (action == nullptr) {
-        return nullptr;
-    }
-    if (!action->initWithFile(file, duration, loop)) {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::autoreleasedIfSetUp(
+        new (std::nothrow) TimedSoundAction(),
+        [&](TimedSoundAction& created) { return created.initWithFile(file, duration, loop); });
 }
 
 bool TimedSoundAction::initWithFile(const std::string& file, float duration, std::int32_t loop) {

@@ -8,6 +8,7 @@
 #include "engine/actions/Blink.h"
 #include "engine/actions/Repeat.h"
 #include "engine/base/DebugLog.h"
+#include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/Touch.h"
 #include "engine/label/Label.h"
@@ -95,16 +96,7 @@ engine::Scene* OneTimeHelp::createScene() {
 }
 
 OneTimeHelp* OneTimeHelp::create() {
-    auto* layer = new (std::nothrow) OneTimeHelp();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInitialised(new (std::nothrow) OneTimeHelp());
 }
 
 OneTimeHelp::~OneTimeHelp() = default;
