@@ -28,6 +28,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/PluginKit.h"
 
+#include <new>
+
 using engine::Vec2;
 
 namespace {
