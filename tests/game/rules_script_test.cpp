@@ -61,8 +61,11 @@ TEST_P(DesignedLevelScript, IsWonWithThreeStars) {
 INSTANTIATE_TEST_SUITE_P(LevelScript, DesignedLevelScript,
                          ::testing::Values(ThreeStarScript{41, "level041_three_stars.txt"},
                                            ThreeStarScript{46, "level046_three_stars.txt"},
+                                           ThreeStarScript{52, "level052_three_stars.txt"},
+                                           ThreeStarScript{56, "level056_three_stars.txt"},
                                            ThreeStarScript{66, "level066_three_stars.txt"},
                                            ThreeStarScript{76, "level076_three_stars.txt"},
+                                           ThreeStarScript{86, "level086_three_stars.txt"},
                                            ThreeStarScript{96, "level096_three_stars.txt"}),
                          [](const ::testing::TestParamInfo<ThreeStarScript>& info) {
                              return "Level" + std::to_string(info.param.level);
