@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(LevelScript, DesignedLevelScript,
                                            ThreeStarScript{66, "level066_three_stars.txt"},
                                            ThreeStarScript{76, "level076_three_stars.txt"},
                                            ThreeStarScript{86, "level086_three_stars.txt"},
-                                           ThreeStarScript{96, "level096_three_stars.txt"}),
+                                           ThreeStarScript{96, "level096_three_stars.txt"},
+                                           ThreeStarScript{150, "level150_three_stars.txt"}),
                          [](const ::testing::TestParamInfo<ThreeStarScript>& info) {
                              return "Level" + std::to_string(info.param.level);
                          });
