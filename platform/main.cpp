@@ -118,12 +118,6 @@ bool startLevel(platform::DesktopHost& host, int level) {
     return true;
 }
 
-platform::SurfaceRequest surfaceRequest(const engine::GLContextAttrs& attributes) {
-    return {attributes.redBits,           attributes.greenBits, attributes.blueBits,
-            attributes.alphaBits,         attributes.depthBits, attributes.stencilBits,
-            attributes.multisamplingCount};
-}
-
 // What a --render run needs of the offscreen window's drawing.
 platform::HeadlessDrawing offscreenDrawing(platform::SdlFrontEnd& frontEnd) {
     platform::SdlRenderer* renderer = frontEnd.renderer();
@@ -151,8 +145,8 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     if (options.render) {
         // A driver the user chose (a visible one, to watch the run) is left alone.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        offscreen = platform::SdlFrontEnd::open(*director->getOpenGLView(),
-                                                surfaceRequest(attributes), director->getLog());
+        offscreen =
+            platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes, director->getLog());
         if (offscreen == nullptr) {
             std::cerr << kGameName << ": --render: no offscreen drawing: "
                       << (director->getLog().lines().empty() ? std::string("SDL failed")
@@ -186,8 +180,8 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
 int runWindowed(const platform::LaunchOptions& options, const engine::GLContextAttrs& attributes,
                 platform::DesktopHost& host, GameApplication& application) {
     engine::Director* director = engine::Director::getInstance();
-    std::unique_ptr<platform::SdlFrontEnd> window = platform::SdlFrontEnd::open(
-        *director->getOpenGLView(), surfaceRequest(attributes), director->getLog());
+    std::unique_ptr<platform::SdlFrontEnd> window =
+        platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes, director->getLog());
     if (window == nullptr) {
         std::cerr << kGameName << ": no window could be opened; try --headless\n";
         return 1;

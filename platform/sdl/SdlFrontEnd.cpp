@@ -23,7 +23,7 @@ namespace {
 // instead of racing to catch up.
 constexpr int kMaxFramesBehind = 5;
 
-void setSurfaceAttributes(const SurfaceRequest& request) {
+void setSurfaceAttributes(const engine::GLContextAttrs& request) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, request.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, request.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, request.blueBits);
@@ -46,7 +46,7 @@ bool wantsSoftwareRenderer() {
 } // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(const engine::GLView& view,
-                                               const SurfaceRequest& request,
+                                               const engine::GLContextAttrs& request,
                                                engine::DebugLog& log) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.logf("no video for a window: %s", SDL_GetError());
@@ -59,7 +59,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(const engine::GLView& view,
     return frontEnd;
 }
 
-bool SdlFrontEnd::createWindow(const engine::GLView& view, const SurfaceRequest& request) {
+bool SdlFrontEnd::createWindow(const engine::GLView& view, const engine::GLContextAttrs& request) {
     const engine::Size frame = view.getFrameSize();
     const int width = std::max(1, static_cast<int>(std::lround(frame.width)));
     const int height = std::max(1, static_cast<int>(std::lround(frame.height)));
@@ -106,7 +106,7 @@ bool SdlFrontEnd::createWindow(const engine::GLView& view, const SurfaceRequest&
     return true;
 }
 
-void SdlFrontEnd::reportSurface(const SurfaceRequest& request) const {
+void SdlFrontEnd::reportSurface(const engine::GLContextAttrs& request) const {
     struct Asked {
         const char* what;
         SDL_GLattr attribute;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/app/Application.h"
+
 #include <SDL.h>
 
 #include <functional>
@@ -18,18 +20,6 @@ class SdlAudioEngine;
 class SdlMessageBox;
 class SdlRenderer;
 
-// The drawing surface the game asks for: bits per channel, depth and stencil bits, and the
-// multisampling count.
-struct SurfaceRequest {
-    int redBits = 8;
-    int greenBits = 8;
-    int blueBits = 8;
-    int alphaBits = 8;
-    int depthBits = 24;
-    int stencilBits = 8;
-    int multisamplingCount = 0;
-};
-
 // The game in a desktop window: one SDL window showing the engine's view, the mouse as the
 // single touch, minimising as going to the background, and the frame loop. On SDL's offscreen
 // video driver the same drawing runs without a screen, for screenshots of headless runs.
@@ -42,8 +32,8 @@ public:
 
     // Opens the window at the view's frame size, titled with the view's name. Null (with the
     // reason in the log) when SDL has no video.
-    static std::unique_ptr<SdlFrontEnd> open(const engine::GLView& view,
-                                             const SurfaceRequest& request, engine::DebugLog& log);
+    static std::unique_ptr<SdlFrontEnd>
+    open(const engine::GLView& view, const engine::GLContextAttrs& request, engine::DebugLog& log);
     ~SdlFrontEnd();
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
@@ -71,8 +61,8 @@ public:
 private:
     SdlFrontEnd(engine::DebugLog& log) : log_(log) {}
 
-    bool createWindow(const engine::GLView& view, const SurfaceRequest& request);
-    void reportSurface(const SurfaceRequest& request) const;
+    bool createWindow(const engine::GLView& view, const engine::GLContextAttrs& request);
+    void reportSurface(const engine::GLContextAttrs& request) const;
     void handleWindowEvent(const SDL_WindowEvent& event, engine::GLView& view,
                            const LifeCycle& hooks);
 
