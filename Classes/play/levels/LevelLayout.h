@@ -32,6 +32,13 @@ public:
         }
     }
 
+    constexpr void push_back(const T& entry) {
+        if (count_ == Capacity) {
+            throw std::length_error("more placements than the inventory holds");
+        }
+        items_[count_++] = entry;
+    }
+
     constexpr std::size_t size() const { return count_; }
     constexpr bool empty() const { return count_ == 0; }
     constexpr const T* begin() const { return items_.data(); }

@@ -1,0 +1,131 @@
+// The level tools against the real play scene: the solver finds what wins the catalogue's own
+// records, the checker catches what breaks a design rule, every designed level keeps the rules
+// with its stored script, and the whole game's budgets stay within reach.
+
+#include "Checker.h"
+#include "Designer.h"
+#include "LevelRun.h"
+#include "RecordWriter.h"
+#include "Solver.h"
+#include "Tally.h"
+#include "TimedScript.h"
+
+#include "play/levels/LevelLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace leveltools;
+
+LevelStage& stage() {
+    static LevelStage shared(KB_ASSETS_DIR);
+    return shared;
+}
+
+// The records the catalogue gives in full, and level 1: designed by others, solved here.
+const std::vector<int> givenLevels = {1, 8, 41, 46, 52, 56, 66, 76, 86, 96, 150};
+
+class GivenRecord : public ::testing::TestWithParam<int> {};
+
+TEST_P(GivenRecord, IsSolvedWithThreeStarsAndItsScriptWins) {
+    const int level = GetParam();
+    const LevelLayout* layout = findLevelLayout(level);
+    ASSERT_NE(layout, nullptr);
+    SolveRequest request;
+    request.level = level;
+    request.layout = layout;
+    const SolveResult result = solve(stage(), request);
+    ASSERT_TRUE(result.solution.has_value()) << result.runs << " runs";
+    EXPECT_TRUE(result.solution->run.wonWithThreeStars());
+    // The timed script, as a person would tap it, wins too.
+    const TimedScript script = timeSolution(level, *layout, *result.solution);
+    EXPECT_TRUE(playTaps(stage(), level, *layout, script.taps()).wonWithThreeStars());
+}
+
+// The given levels with gears or the gate make the moment of every visit part of the search and
+// take the solver minutes; these are the ones it solves in a second.
+INSTANTIATE_TEST_SUITE_P(Solver, GivenRecord, ::testing::Values(1, 8, 41, 66, 76),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+TEST(Checker, FindsTheShotAloneWinAndTheGoalEnteredFromBehind) {
+    LevelLayout layout = *findLevelLayout(1);
+    // Turned for the shot already, the level asks for no decision.
+    layout.players[0].rotation = 135.0f;
+    TimedScript shotOnly;
+    shotOnly.level = 6;
+    shotOnly.shotFrame = 2;
+    shotOnly.shotPoint = screenPointOf(layout.ball);
+    CheckOptions quick;
+    quick.fewerStars = false;
+    quick.startSetUps = false;
+    const CheckReport report = checkScript(stage(), 6, layout, shotOnly, quick);
+    EXPECT_TRUE(report.wonWithThreeStars);
+    EXPECT_TRUE(report.shotAloneWinsThreeStars);
+    // Level 6 also shoots up, but its goal opens to the right (turned by 180), and this ball
+    // comes in from the left.
+    EXPECT_FALSE(report.goalFromOpenSide);
+    const std::vector<std::string> faults = report.faults(6);
+    EXPECT_NE(std::find(faults.begin(), faults.end(), "the shot alone wins with three stars"),
+              faults.end());
+    EXPECT_NE(std::find(faults.begin(), faults.end(),
+                        "the ball does not enter the goal from its open side"),
+              faults.end());
+}
+
+TEST(Checker, FindsPiecesThatOverlapOrReachUnderTheDisplay) {
+    LevelLayout layout = *findLevelLayout(1);
+    layout.stars[1] = {400.0f, 500.0f}; // on the player at (375, 488)
+    layout.stars[2] = {700.0f, 690.0f}; // under the heads-up display
+    const std::vector<std::string> faults = overlappingPieces(1, layout);
+    EXPECT_NE(std::find(faults.begin(), faults.end(), "star 1 overlaps player 0"), faults.end());
+    EXPECT_NE(std::find(faults.begin(), faults.end(), "star 2 reaches outside the play area"),
+              faults.end());
+    EXPECT_TRUE(overlappingPieces(1, *findLevelLayout(1)).empty());
+}
+
+std::vector<int> designedLevels() {
+    std::vector<int> levels;
+    for (int level = 1; level <= levelCount; ++level) {
+        const bool given = std::count(givenLevels.begin(), givenLevels.end(), level) > 0;
+        if (!given && findLevelLayout(level) != nullptr) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+class DesignedLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(DesignedLevel, KeepsEveryDesignRuleWithItsStoredScript) {
+    const int level = GetParam();
+    const LevelLayout& layout = *findLevelLayout(level);
+    EXPECT_EQ(overlappingPieces(level, layout), std::vector<std::string>{});
+    std::string error;
+    const std::optional<TimedScript> script =
+        readScript(stage(), level, layout, scriptFile(KB_LEVELS_DIR, level), &error);
+    ASSERT_TRUE(script.has_value()) << error;
+    CheckOptions options;
+    options.startSetUps = false;
+    const CheckReport report = checkScript(stage(), level, layout, *script, options);
+    EXPECT_EQ(report.faults(level), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Checker, DesignedLevel, ::testing::ValuesIn(designedLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+TEST(Tally, EveryWholeGameBudgetIsStillReachable) {
+    const std::string tally = tallyText();
+    EXPECT_EQ(tally.find("NOT REACHABLE"), std::string::npos) << tally;
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "LevelRun.h"
+#include "TimedScript.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Judges a level and the script that wins it against what a player expects of a puzzle: the
+// script wins with three stars, the shot alone does not, a simpler route reaches the goal with
+// fewer stars, every tap has time to land, the ball enters the goal from its open side and the
+// pieces on the board take part.
+namespace leveltools {
+
+struct WindowCheck {
+    TapGroup group;
+    bool earliestWins = false;
+    bool latestWins = false;
+};
+
+struct CheckReport {
+    RunResult run; // the script as written
+    bool wonWithThreeStars = false;
+    int tapsBeforeShot = 0;
+    int tapsInFlight = 0;
+    int turnsInFlight = 0; // groups of taps during the flight
+    bool shotAloneWinsThreeStars = false;
+    std::optional<int> fewerStarsRoute; // the stars of a route to the goal with fewer than three
+    std::vector<WindowCheck> windows;
+    long narrowestWindow = 0; // frames; large when no tap needs timing
+    bool goalFromOpenSide = false;
+    int placedPieces = 0;
+    int piecesMet = 0;
+    double startSetUpsWinning =
+        0.0; // share of the players' start set-ups whose shot reaches the goal
+    int encounters = 0;
+
+    double shareMet() const { return placedPieces == 0 ? 0.0 : double(piecesMet) / placedPieces; }
+    // Every design rule that this level must keep, with why it fails; empty when all hold.
+    std::vector<std::string> faults(int level) const;
+};
+
+// Plays `taps` as a script would (the help tap included).
+RunResult playTaps(LevelStage& stage, int level, const LevelLayout& layout,
+                   const std::vector<Tap>& taps);
+
+struct CheckOptions {
+    bool windows = true;     // replay each group at both ends of its window
+    bool fewerStars = true;  // look for a route with fewer stars
+    bool startSetUps = true; // sample the players' start set-ups
+};
+
+CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
+                        const TimedScript& script, const CheckOptions& options = {});
+
+// The heading with which a ball enters the goal through its open side at `rotation`.
+Heading openSideHeading(float goalRotation);
+
+} // namespace leveltools

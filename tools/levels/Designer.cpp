@@ -1,0 +1,583 @@
+#include "Designer.h"
+
+#include "Solver.h"
+
+#include "play/levels/LevelCatalogue.h"
+#include "play/levels/LevelTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace leveltools {
+
+namespace {
+
+// The lattice the pieces stand on: far enough apart that no two images overlap and that a ball
+// on one row or column passes clear of the pieces on the next.
+constexpr int columns = 8;
+constexpr int rows = 6;
+constexpr float latticeX[columns] = {100, 220, 340, 460, 580, 700, 820, 940};
+constexpr float latticeY[rows] = {80, 190, 300, 410, 520, 630};
+
+enum class Content { Empty, Path, Ball, Player, Reverser, Goal, Star, Kept };
+
+struct Cell {
+    int i = 0;
+    int j = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+engine::Vec2 at(Cell c) {
+    return {latticeX[c.i], latticeY[c.j]};
+}
+
+Cell step(Cell c, Heading h) {
+    switch (h) {
+    case Heading::Up:
+        return {c.i, c.j + 1};
+    case Heading::Down:
+        return {c.i, c.j - 1};
+    case Heading::Right:
+        return {c.i + 1, c.j};
+    case Heading::Left:
+        return {c.i - 1, c.j};
+    case Heading::None:
+        break;
+    }
+    return c;
+}
+
+bool onBoard(Cell c) {
+    return c.i >= 0 && c.i < columns && c.j >= 0 && c.j < rows;
+}
+
+Heading reversed(Heading h) {
+    switch (h) {
+    case Heading::Up:
+        return Heading::Down;
+    case Heading::Down:
+        return Heading::Up;
+    case Heading::Left:
+        return Heading::Right;
+    case Heading::Right:
+        return Heading::Left;
+    case Heading::None:
+        break;
+    }
+    return Heading::None;
+}
+
+Heading headingOf(LaunchDirection d) {
+    switch (d) {
+    case LaunchDirection::Up:
+        return Heading::Up;
+    case LaunchDirection::Down:
+        return Heading::Down;
+    case LaunchDirection::Left:
+        return Heading::Left;
+    case LaunchDirection::Right:
+        break;
+    }
+    return Heading::Right;
+}
+
+// A rotation that sends a ball heading `in` on to `out`.
+std::optional<float> rotationTurning(Heading in, Heading out) {
+    for (float r : playableRotations) {
+        if (turnedHeading(r, in) == out) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+enum class ReverserKind { Obstacle, Block1, Block2 };
+
+// One proposal under construction.
+class Proposal {
+public:
+    Proposal(int level, std::mt19937& random) : level_(level), random_(random) {
+        for (auto& column : board_) {
+            for (Content& c : column) {
+                c = Content::Empty;
+            }
+        }
+        composition_ = compositionOfLevel(level);
+        for (int index = 0; index < 8; ++index) {
+            if (!parkedPlayerOf(level, index)) {
+                freePlayers_.push_back(index);
+            }
+        }
+        if (freePlayers_.size() > static_cast<std::size_t>(composition_.players)) {
+            freePlayers_.resize(composition_.players);
+        }
+        obstaclesLeft_ = composition_.obstacles;
+        if (familyPlacedIn(PieceFamily::Block1, level)) {
+            reversers_.push_back(ReverserKind::Block1);
+        }
+        if (familyPlacedIn(PieceFamily::Block2, level)) {
+            reversers_.push_back(ReverserKind::Block2);
+        }
+    }
+
+    std::optional<LevelLayout> build() {
+        const Heading launch = headingOf(launchDirectionForLevel(level_));
+        const Heading goalSide = openSideHeading(goalRotationForLevel(level_));
+        Cell ball{pick(0, columns - 1), pick(0, rows - 1)};
+        if (!onBoard(step(ball, launch))) {
+            return std::nullopt;
+        }
+        set(ball, Content::Ball);
+        layout_.ball = at(ball);
+        const int players = composition_.players;
+        const int routePlayers = std::max(1, pick((players * 2 + 2) / 3, players));
+        Cell pos = ball;
+        Heading h = launch;
+        bool done = false;
+        for (int leg = 0; leg < 24 && !done; ++leg) {
+            std::vector<Cell> free;
+            Cell c = step(pos, h);
+            std::optional<Cell> blocker;
+            while (onBoard(c)) {
+                const Content k = content(c);
+                if (k == Content::Player || k == Content::Reverser || k == Content::Goal ||
+                    k == Content::Ball) {
+                    blocker = c;
+                    break;
+                }
+                if (k == Content::Empty || k == Content::Path) {
+                    free.push_back(c);
+                }
+                c = step(c, h);
+            }
+            const bool wantGoal = usedRoutePlayers_ >= routePlayers && h == goalSide;
+            if (wantGoal && !free.empty()) {
+                const Cell g = free[pick(std::min<int>(1, free.size() - 1), free.size() - 1)];
+                markPath(pos, g, h);
+                set(g, Content::Goal);
+                layout_.goal = at(g);
+                done = true;
+                break;
+            }
+            // Run into what stands in the way, or put something new on the line.
+            const bool meetBlocker = blocker && (free.empty() || pick(0, 3) == 0);
+            if (meetBlocker) {
+                const Content k = content(*blocker);
+                markPath(pos, *blocker, h);
+                if (k == Content::Player) {
+                    const std::optional<Heading> out = turnFrom(*blocker, h);
+                    if (!out) {
+                        return std::nullopt;
+                    }
+                    pos = *blocker;
+                    h = *out;
+                } else if (k == Content::Reverser) {
+                    pos = *blocker;
+                    h = reversed(h);
+                } else {
+                    return std::nullopt; // the ball or the goal from the wrong side
+                }
+                continue;
+            }
+            if (free.empty()) {
+                return std::nullopt;
+            }
+            const Cell target = free[pick(0, free.size() - 1)];
+            const bool canReverse = (obstaclesLeft_ > 0 || !reversers_.empty()) && leg > 0;
+            const bool placePlayer = !freePlayers_.empty() &&
+                                     (usedRoutePlayers_ < routePlayers || !canReverse) &&
+                                     (!canReverse || pick(0, 3) != 0);
+            markPath(pos, target, h);
+            if (placePlayer) {
+                const std::optional<Heading> out = newPlayerAt(target, h);
+                if (!out) {
+                    return std::nullopt;
+                }
+                pos = target;
+                h = *out;
+            } else if (canReverse) {
+                placeReverser(target);
+                pos = target;
+                h = reversed(h);
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (!done || path_.size() < 3) {
+            return std::nullopt;
+        }
+        placeStars();
+        while (!freePlayers_.empty()) {
+            if (!placeDecoyPlayer()) {
+                return std::nullopt;
+            }
+        }
+        while (obstaclesLeft_ > 0 || !reversers_.empty()) {
+            const std::optional<Cell> c = freeCellOffPath();
+            if (!c) {
+                return std::nullopt;
+            }
+            placeReverser(*c);
+        }
+        addParkedPlayers();
+        return layout_;
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    int pick(int lo, std::size_t hi) { return pick(lo, static_cast<int>(hi)); }
+
+    Content content(Cell c) const { return board_[c.i][c.j]; }
+    void set(Cell c, Content k) { board_[c.i][c.j] = k; }
+
+    void markPath(Cell from, Cell to, Heading h) {
+        for (Cell c = step(from, h); !(c == to) && onBoard(c); c = step(c, h)) {
+            if (content(c) == Content::Empty) {
+                set(c, Content::Path);
+                path_.push_back(c);
+            }
+        }
+    }
+
+    std::optional<Heading> perpendicularWithRoom(Cell c, Heading in) {
+        std::vector<Heading> ways;
+        const bool vertical = in == Heading::Up || in == Heading::Down;
+        for (Heading out : vertical ? std::vector<Heading>{Heading::Left, Heading::Right}
+                                    : std::vector<Heading>{Heading::Up, Heading::Down}) {
+            if (onBoard(step(c, out))) {
+                ways.push_back(out);
+            }
+        }
+        if (ways.empty()) {
+            return std::nullopt;
+        }
+        return ways[pick(0, ways.size() - 1)];
+    }
+
+    std::optional<Heading> newPlayerAt(Cell c, Heading in) {
+        const std::optional<Heading> out = perpendicularWithRoom(c, in);
+        if (!out) {
+            return std::nullopt;
+        }
+        const int index = freePlayers_.front();
+        freePlayers_.erase(freePlayers_.begin());
+        set(c, Content::Player);
+        layout_.players.push_back(PlayerPlacement{index, at(c), randomRotation()});
+        routePlayerCells_.push_back({c, in, *out});
+        ++usedRoutePlayers_;
+        return out;
+    }
+
+    std::optional<Heading> turnFrom(Cell c, Heading in) {
+        // A player met again turns the ball another way: a turn made during the flight.
+        const std::optional<Heading> out = perpendicularWithRoom(c, in);
+        if (!out || !rotationTurning(in, *out)) {
+            return std::nullopt;
+        }
+        return out;
+    }
+
+    void placeReverser(Cell c) {
+        set(c, Content::Reverser);
+        if (!reversers_.empty()) {
+            const ReverserKind kind = reversers_.back();
+            reversers_.pop_back();
+            if (kind == ReverserKind::Block1) {
+                layout_.block1 = at(c);
+            } else {
+                layout_.block2 = Block2Placement{at(c), block2RotationOfLevel(level_)};
+            }
+            return;
+        }
+        const int index = composition_.obstacles - obstaclesLeft_;
+        --obstaclesLeft_;
+        layout_.obstacles.push_back(
+            ObstaclePlacement{index, at(c), tabledScale(level_, ScaledPiece::Obstacle, index)});
+    }
+
+    void placeStars() {
+        std::vector<Cell> cells = path_;
+        std::shuffle(cells.begin(), cells.end(), random_);
+        std::vector<engine::Vec2> chosen;
+        for (const Cell& c : cells) {
+            if (chosen.size() == 3) {
+                break;
+            }
+            set(c, Content::Star);
+            chosen.push_back(at(c));
+        }
+        while (chosen.size() < 3) {
+            chosen.push_back(chosen.empty() ? layout_.ball : chosen.back());
+        }
+        layout_.stars = {chosen[0], chosen[1], chosen[2]};
+    }
+
+    // A player on the line that a route player's other turn would send the ball along, so that
+    // turning it the other way is a real choice; elsewhere when no such line has room.
+    bool placeDecoyPlayer() {
+        std::vector<Cell> options;
+        for (const RouteTurn& turn : routePlayerCells_) {
+            for (Heading other : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
+                if (other == turn.out || other == reversed(turn.in)) {
+                    continue;
+                }
+                for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
+                    if (content(c) == Content::Empty) {
+                        options.push_back(c);
+                    }
+                    if (content(c) != Content::Empty && content(c) != Content::Path) {
+                        break;
+                    }
+                }
+            }
+        }
+        if (options.empty()) {
+            const std::optional<Cell> c = freeCellOffPath();
+            if (!c) {
+                return false;
+            }
+            options.push_back(*c);
+        }
+        const Cell c = options[pick(0, options.size() - 1)];
+        const int index = freePlayers_.front();
+        freePlayers_.erase(freePlayers_.begin());
+        set(c, Content::Player);
+        layout_.players.push_back(PlayerPlacement{index, at(c), randomRotation()});
+        return true;
+    }
+
+    std::optional<Cell> freeCellOffPath() {
+        std::vector<Cell> cells;
+        for (int i = 0; i < columns; ++i) {
+            for (int j = 0; j < rows; ++j) {
+                if (board_[i][j] == Content::Empty) {
+                    cells.push_back({i, j});
+                }
+            }
+        }
+        if (cells.empty()) {
+            return std::nullopt;
+        }
+        return cells[pick(0, cells.size() - 1)];
+    }
+
+    void addParkedPlayers() {
+        for (const ParkedPlayer& parked : parkedPlayers) {
+            if (parked.level != level_) {
+                continue;
+            }
+            const bool early =
+                level_ >= earlyParkedPlayerLevels.first && level_ <= earlyParkedPlayerLevels.last;
+            const float rotation = early ? earlyParkedPlayerRotations[pick(0, 3)] : 225.0f;
+            const engine::Vec2 where = parked.where == ParkedAt::FarRight
+                                           ? engine::Vec2{parkedPlayerFarRightX, 350.0f}
+                                           : engine::Vec2{100.0f + 120.0f * parked.index, 9470.0f};
+            layout_.players.push_back(PlayerPlacement{parked.index, where, rotation});
+        }
+        std::sort(
+            layout_.players.begin(), layout_.players.end(),
+            [](const PlayerPlacement& a, const PlayerPlacement& b) { return a.index < b.index; });
+    }
+
+    // Weighted as the whole game's rotations must come out: 225 most often, then 135, then 315.
+    float randomRotation() {
+        const int roll = pick(0, 8);
+        return roll < 4 ? 225.0f : roll < 7 ? 135.0f : 315.0f;
+    }
+
+    struct RouteTurn {
+        Cell cell;
+        Heading in;
+        Heading out;
+    };
+
+    int level_;
+    std::mt19937& random_;
+    Content board_[columns][rows];
+    Composition composition_;
+    std::vector<int> freePlayers_;
+    std::vector<ReverserKind> reversers_;
+    int obstaclesLeft_ = 0;
+    int usedRoutePlayers_ = 0;
+    std::vector<Cell> path_;
+    std::vector<RouteTurn> routePlayerCells_;
+    LevelLayout layout_;
+};
+
+} // namespace
+} // namespace leveltools
+
+namespace leveltools {
+
+namespace {
+
+struct PieceBox {
+    std::string name;
+    engine::Vec2 centre;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+};
+
+PieceBox box(std::string name, engine::Vec2 centre, float width, float height, float scale = 1.0f,
+             float rotation = 0.0f) {
+    const bool across = std::fmod(std::fabs(rotation), 180.0f) == 90.0f;
+    const float w = (across ? height : width) * scale / 2.0f;
+    const float h = (across ? width : height) * scale / 2.0f;
+    return {std::move(name), centre, w, h};
+}
+
+bool inPlay(engine::Vec2 p) {
+    return p.x > 0.0f && p.x < 1024.0f && p.y > 0.0f && p.y < 768.0f;
+}
+
+std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
+    std::vector<PieceBox> boxes;
+    boxes.push_back(box("ball", layout.ball, 46, 46));
+    boxes.push_back(box("goal", layout.goal, 200, 160, layout.goalScale.value_or(0.7f),
+                        goalRotationForLevel(level)));
+    for (int i = 0; i < 3; ++i) {
+        boxes.push_back(box("star " + std::to_string(i), layout.stars[i], 60, 60));
+    }
+    for (const PlayerPlacement& p : layout.players) {
+        if (inPlay(p.position)) {
+            boxes.push_back(box("player " + std::to_string(p.index), p.position, 90, 90));
+        }
+    }
+    for (const ObstaclePlacement& o : layout.obstacles) {
+        boxes.push_back(
+            box("obstacle " + std::to_string(o.index), o.position, 90, 90, o.scale.value_or(1.0f)));
+    }
+    for (const OpponentPlacement& o : layout.opponents) {
+        boxes.push_back(box("opponent " + std::to_string(o.index), o.position, 100, 100,
+                            o.scale.value_or(0.8f)));
+    }
+    if (layout.block1) {
+        boxes.push_back(box("block 1", *layout.block1, 90, 90));
+    }
+    if (layout.block2) {
+        boxes.push_back(box("block 2", layout.block2->position, 180, 60, 1.0f,
+                            layout.block2->rotation.value_or(0.0f)));
+    }
+    if (layout.gate) {
+        boxes.push_back(box("gate", layout.gate->gate, 90, 90));
+        boxes.push_back(box("toggle", layout.gate->toggleSwitch, 80, 80));
+    }
+    if (layout.key) {
+        boxes.push_back(box("key", *layout.key, 60, 60));
+    }
+    if (layout.magnet) {
+        boxes.push_back(box("magnet", *layout.magnet, 70, 70));
+    }
+    if (layout.blocker) {
+        boxes.push_back(box("blocker", *layout.blocker, 50, 120));
+    }
+    for (const GearPlacement& g : layout.gears) {
+        if (inPlay(g.position)) {
+            boxes.push_back(box("gear", g.position, 110, 110));
+        }
+    }
+    return boxes;
+}
+
+bool together(const PieceBox& a, const PieceBox& b) {
+    // The rules put a star on the gate.
+    const auto starOnGate = [](const PieceBox& s, const PieceBox& g) {
+        return s.name.rfind("star", 0) == 0 && g.name == "gate" && s.centre.x == g.centre.x &&
+               s.centre.y == g.centre.y;
+    };
+    // Gears swing through the board by design; the rules meet them by timing.
+    const bool gear = a.name == "gear" || b.name == "gear";
+    return starOnGate(a, b) || starOnGate(b, a) || gear;
+}
+
+} // namespace
+
+std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout) {
+    const std::vector<PieceBox> boxes = boxesOf(level, layout);
+    std::vector<std::string> faults;
+    for (const PieceBox& b : boxes) {
+        if (b.centre.x - b.halfWidth < 0.0f || b.centre.x + b.halfWidth > 1024.0f ||
+            b.centre.y - b.halfHeight < 0.0f || b.centre.y + b.halfHeight > 700.0f) {
+            faults.push_back(b.name + " reaches outside the play area");
+        }
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const PieceBox& a = boxes[i];
+            const PieceBox& b = boxes[j];
+            const bool overlap = std::fabs(a.centre.x - b.centre.x) < a.halfWidth + b.halfWidth &&
+                                 std::fabs(a.centre.y - b.centre.y) < a.halfHeight + b.halfHeight;
+            if (overlap && !together(a, b)) {
+                faults.push_back(a.name + " overlaps " + b.name);
+            }
+        }
+    }
+    return faults;
+}
+
+Difficulty difficultyOf(const CheckReport& report, const TimedScript& script) {
+    return {script.tapCount(), report.turnsInFlight, report.encounters};
+}
+
+std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
+                                  std::string* log) {
+    std::mt19937 random(request.seed * 7919u + static_cast<unsigned>(request.level));
+    std::optional<Design> best;
+    std::ostringstream notes;
+    int built = 0, solved = 0, kept = 0;
+    for (int t = 0; t < request.tries; ++t) {
+        Proposal proposal(request.level, random);
+        const std::optional<LevelLayout> layout = proposal.build();
+        if (!layout || !overlappingPieces(request.level, *layout).empty()) {
+            continue;
+        }
+        ++built;
+        SolveRequest solveRequest;
+        solveRequest.level = request.level;
+        solveRequest.layout = &*layout;
+        solveRequest.runLimit = request.runLimit;
+        solveRequest.accept = [&layout](const RunResult& run, const TurnPlan& plan) {
+            return run.wonWithThreeStars() && narrowestInFlightWindow(plan, *layout, run) >= 15;
+        };
+        const SolveResult solution = solve(stage, solveRequest);
+        if (!solution.solution) {
+            continue;
+        }
+        ++solved;
+        const TimedScript script = timeSolution(request.level, *layout, *solution.solution);
+        if (script.tapsInFlight() < request.minTapsInFlight ||
+            script.tapsInFlight() > request.maxTapsInFlight) {
+            continue;
+        }
+        const CheckReport report = checkScript(stage, request.level, *layout, script);
+        const std::vector<std::string> faults = report.faults(request.level);
+        if (!faults.empty() || report.shareMet() < request.minShareMet) {
+            continue;
+        }
+        ++kept;
+        const Difficulty difficulty = difficultyOf(report, script);
+        const double miss = std::fabs(difficulty.score() - request.targetScore);
+        if (!best || miss < std::fabs(best->difficulty.score() - request.targetScore)) {
+            best = Design{*layout, script, report, difficulty};
+            notes << "try " << t << ": score " << difficulty.score() << " taps " << difficulty.taps
+                  << " in flight " << difficulty.turnsInFlight << " met " << report.piecesMet << "/"
+                  << report.placedPieces << "\n";
+        }
+        if (miss <= request.tolerance / 2.0) {
+            break;
+        }
+    }
+    notes << "built " << built << ", solved " << solved << ", kept " << kept << "\n";
+    if (log != nullptr) {
+        *log = notes.str();
+    }
+    if (best && std::fabs(best->difficulty.score() - request.targetScore) > request.tolerance) {
+        return best; // the caller decides whether a miss of the target is acceptable
+    }
+    return best;
+}
+
+} // namespace leveltools

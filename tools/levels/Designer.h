@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Checker.h"
+#include "LevelRun.h"
+
+#include "play/levels/LevelLayout.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The design aid: proposes layouts for a level inside what the catalogue fixes for it (its
+// families, composition, parked players, block turns and scales), on the lattice the play area
+// is laid out on, by walking a route for the ball first and then adding the pieces that give the
+// player choices. Each proposal is solved and checked by playing it; the best that keeps every
+// design rule is kept.
+namespace leveltools {
+
+// How hard a level plays, from its solution: taps, turns during the flight and encounters.
+struct Difficulty {
+    int taps = 0;
+    int turnsInFlight = 0;
+    int encounters = 0;
+    double score() const { return taps + 2.0 * turnsInFlight + encounters / 3.0; }
+};
+
+Difficulty difficultyOf(const CheckReport& report, const TimedScript& script);
+
+struct DesignRequest {
+    int level = 2;
+    std::uint32_t seed = 1;
+    int tries = 40;
+    double targetScore = 6.0; // the difficulty aimed at
+    double tolerance = 2.0;
+    int minTapsInFlight = 0;
+    int maxTapsInFlight = 99;
+    double minShareMet = 0.6;
+    int runLimit = 3000;
+};
+
+struct Design {
+    LevelLayout layout;
+    TimedScript script;
+    CheckReport report;
+    Difficulty difficulty;
+};
+
+std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
+                                  std::string* log = nullptr);
+
+// Pieces whose images overlap where the rules do not put them together; empty when none do.
+std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout);
+
+} // namespace leveltools

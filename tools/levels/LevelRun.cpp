@@ -1,0 +1,483 @@
+#include "LevelRun.h"
+
+#include "play/Game.h"
+#include "play/levels/LevelTables.h"
+#include "shell/SharedValues.h"
+#include "tests/common/HeadlessStage.h"
+#include "tests/common/ScratchDirectory.h"
+#include "tests/common/SharedValuesReset.h"
+
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerPhysicsContact.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <set>
+
+namespace leveltools {
+
+using engine::Vec2;
+
+const char* headingName(Heading heading) {
+    switch (heading) {
+    case Heading::Up:
+        return "up";
+    case Heading::Down:
+        return "down";
+    case Heading::Left:
+        return "left";
+    case Heading::Right:
+        return "right";
+    case Heading::None:
+        break;
+    }
+    return "none";
+}
+
+const char* meetingName(Meeting meeting) {
+    static const char* const names[] = {"player", "obstacle", "block", "gate",     "star", "key",
+                                        "magnet", "toggle",   "goal",  "opponent", "gear"};
+    return names[static_cast<int>(meeting)];
+}
+
+const char* endingName(Ending ending) {
+    static const char* const names[] = {"won",  "crashed",   "blasted",
+                                        "lost", "timed out", "stopped"};
+    return names[static_cast<int>(ending)];
+}
+
+int quarterTurnsBetween(float from, float to) {
+    int a = -1;
+    int b = -1;
+    for (int i = 0; i < 4; ++i) {
+        a = playableRotations[i] == from ? i : a;
+        b = playableRotations[i] == to ? i : b;
+    }
+    if (a < 0 || b < 0) {
+        return -1;
+    }
+    return (b - a + 4) % 4;
+}
+
+Heading turnedHeading(float rotation, Heading in) {
+    // Each playable rotation joins two neighbouring sides; a ball coming through either of the
+    // other two sides is sent back.
+    const auto back = [](Heading h) {
+        switch (h) {
+        case Heading::Up:
+            return Heading::Down;
+        case Heading::Down:
+            return Heading::Up;
+        case Heading::Left:
+            return Heading::Right;
+        case Heading::Right:
+            return Heading::Left;
+        case Heading::None:
+            break;
+        }
+        return Heading::None;
+    };
+    struct Row {
+        float rotation;
+        Heading up, down, right, left;
+    };
+    static constexpr Row rows[] = {
+        {135.0f, Heading::Right, Heading::Up, Heading::Left, Heading::Down},
+        {225.0f, Heading::Left, Heading::Up, Heading::Down, Heading::Right},
+        {315.0f, Heading::Down, Heading::Left, Heading::Up, Heading::Right},
+        {405.0f, Heading::Down, Heading::Right, Heading::Left, Heading::Up},
+    };
+    for (const Row& row : rows) {
+        if (row.rotation == rotation) {
+            switch (in) {
+            case Heading::Up:
+                return row.up;
+            case Heading::Down:
+                return row.down;
+            case Heading::Right:
+                return row.right;
+            case Heading::Left:
+                return row.left;
+            case Heading::None:
+                return Heading::None;
+            }
+        }
+    }
+    return back(in);
+}
+
+Vec2 screenPointOf(Vec2 layerPoint) {
+    return {512.0f + 0.75f * (layerPoint.x - 512.0f), layerPoint.y};
+}
+
+namespace {
+
+Heading headingOf(Vec2 velocity) {
+    if (velocity.x == 0.0f && velocity.y > 0.0f) {
+        return Heading::Up;
+    }
+    if (velocity.x == 0.0f && velocity.y < 0.0f) {
+        return Heading::Down;
+    }
+    if (velocity.y == 0.0f && velocity.x > 0.0f) {
+        return Heading::Right;
+    }
+    if (velocity.y == 0.0f && velocity.x < 0.0f) {
+        return Heading::Left;
+    }
+    return Heading::None;
+}
+
+bool overlaps(const engine::Node* a, const engine::Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
+bool insideWindow(Vec2 p) {
+    return p.x > -200.0f && p.x < 1300.0f && p.y > -100.0f && p.y < 900.0f;
+}
+
+constexpr float collectedStarX = 99999.0f;
+constexpr float takenKeyX = 99900.0f;
+
+// One attempt in progress: the taps still to come and what has been seen so far.
+class Attempt {
+public:
+    Attempt(const RunRequest& request, Game& game) : request_(request), game_(game) {
+        heading_ = Heading::None;
+        for (int i = 0; i < 8; ++i) {
+            visits_[i] = 0;
+        }
+    }
+
+    void scheduleOpeningTaps() {
+        if (request_.taps) {
+            for (const Tap& tap : *request_.taps) {
+                add(tap);
+            }
+            return;
+        }
+        long next = 2;
+        if (helpPageForLevel(request_.level) && game_.helpShown) {
+            add({2, screen({512.0f, 384.0f}), "The first tap takes the help page away."});
+            next = 4;
+        }
+        for (const auto& [key, rotation] : request_.plan) {
+            if (key.second != 0) {
+                continue;
+            }
+            const int player = key.first;
+            const float from = game_.players[player]->getRotation();
+            const int turns = quarterTurnsBetween(from, rotation);
+            for (int t = 0; t < std::max(turns, 0); ++t) {
+                add({next, playerPoint(player), turnComment(player, from, rotation, false)});
+                next += 2;
+            }
+        }
+        const long shot = std::max(request_.shotFrame, next);
+        add({shot, screen(game_.ball->getPosition()), "The shot."});
+    }
+
+    // The taps due in `frame`, handed to the driver by the caller.
+    std::vector<Tap> dueAt(long frame) {
+        std::vector<Tap> due;
+        while (!pending_.empty() && pending_.front().frame <= frame) {
+            due.push_back(pending_.front());
+            pending_.pop_front();
+        }
+        return due;
+    }
+
+    // Called by the contact listener after the game's own rules have answered the contact.
+    void afterContact(engine::PhysicsContact& contact, long frame) {
+        engine::PhysicsBody* a = contact.getBodyA();
+        engine::PhysicsBody* b = contact.getBodyB();
+        if (a == nullptr || b == nullptr || a->getNode() != game_.ball) {
+            return;
+        }
+        const Heading now = headingOf(a->getVelocity());
+        if (now == heading_ || now == Heading::None) {
+            return;
+        }
+        const int kind = b->getCollisionBitmask();
+        Encounter met{frame, Meeting::Block, 0, heading_, now, 0.0f, {}, 0};
+        if (kind == 102) {
+            met.what = Meeting::Player;
+            met.index = playerUnderBall();
+            const engine::Sprite* player = game_.players[std::max(met.index, 0)];
+            met.rotation = player->getRotation();
+            met.where = player->getPosition();
+            met.visit = visits_[std::max(met.index, 0)]++;
+            onPlayerVisit(met);
+        } else if (kind == 101) {
+            met.what = Meeting::Obstacle;
+            met.index = obstacleUnderBall();
+            met.where = game_.obstacles[std::max(met.index, 0)]->getPosition();
+        } else if (kind == 777) {
+            met.what = Meeting::Gate;
+            met.where = game_.gateOpen->getPosition();
+        } else {
+            met.where = b->getNode() != nullptr ? b->getNode()->getPosition() : Vec2{};
+        }
+        heading_ = now;
+        result_.encounters.push_back(met);
+    }
+
+    // After every frame: the endings and the pieces found by overlap.
+    bool finishedAfter(long frame) {
+        heading_ = headingOf(game_.ball->getPhysicsBody() != nullptr
+                                 ? game_.ball->getPhysicsBody()->getVelocity()
+                                 : Vec2{});
+        notePiecesMet();
+        noteCollections(frame);
+        if (stopped_) {
+            result_.ending = Ending::Stopped;
+            return true;
+        }
+        if (game_.goalBall != nullptr && game_.goalBall->isVisible()) {
+            result_.encounters.push_back({frame, Meeting::Goal, 0, lastHeading_, Heading::None,
+                                          0.0f, game_.goal->getPosition(), 0});
+            return end(Ending::Won, frame);
+        }
+        if (game_.ballLost) {
+            return end(Ending::Lost, frame);
+        }
+        if (game_.ball->getOpacity() == 0) {
+            const bool byOpponent =
+                std::any_of(game_.opponents.begin(), game_.opponents.end(),
+                            [this](const engine::Sprite* o) { return overlaps(game_.ball, o); });
+            result_.encounters.push_back({frame, byOpponent ? Meeting::Opponent : Meeting::Gear, 0,
+                                          lastHeading_, Heading::None, 0.0f,
+                                          game_.ball->getPosition(), 0});
+            return end(byOpponent ? Ending::Crashed : Ending::Blasted, frame);
+        }
+        if (heading_ != Heading::None) {
+            lastHeading_ = heading_;
+        }
+        if (game_.ballShot && result_.shotFrame == 0) {
+            result_.shotFrame = frame;
+        }
+        if (frame >= request_.frameLimit) {
+            return end(Ending::TimedOut, frame);
+        }
+        return false;
+    }
+
+    void noteTapMade(const Tap& tap) { result_.taps.push_back(tap); }
+
+    RunResult take() { return std::move(result_); }
+
+private:
+    void add(Tap tap) {
+        const auto at =
+            std::upper_bound(pending_.begin(), pending_.end(), tap.frame,
+                             [](long frame, const Tap& other) { return frame < other.frame; });
+        pending_.insert(at, std::move(tap));
+    }
+
+    Vec2 screen(Vec2 layerPoint) const { return game_.convertToWorldSpace(layerPoint); }
+    Vec2 playerPoint(int player) const { return screen(game_.players[player]->getPosition()); }
+
+    std::string turnComment(int player, float from, float to, bool inFlight) const {
+        const Vec2 p = game_.players[player]->getPosition();
+        char text[160];
+        std::snprintf(text, sizeof text, "%sthe player at (%g, %g), %g -> %g.",
+                      inFlight ? "In flight, " : "", p.x, p.y, from, to);
+        return text;
+    }
+
+    int playerUnderBall() const {
+        const Vec2 at = game_.ball->getPosition();
+        for (int i = 0; i < 8; ++i) {
+            const Vec2 p = game_.players[i]->getPosition();
+            if (std::fabs(p.x - at.x) < 0.01f && std::fabs(p.y - at.y) < 0.01f) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    int obstacleUnderBall() const {
+        for (int i = 0; i < 4; ++i) {
+            if (overlaps(game_.ball, game_.obstacles[i])) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    void onPlayerVisit(const Encounter& met) {
+        if (request_.taps || met.index < 0) {
+            return;
+        }
+        const auto planned = request_.plan.find({met.index, met.visit});
+        if (planned == request_.plan.end()) {
+            if (request_.stopAtOpenVisit) {
+                result_.openVisit = met;
+                stopped_ = true;
+            }
+            return;
+        }
+        if (planned->second != met.rotation) {
+            result_.planMissed = true;
+            stopped_ = true;
+            return;
+        }
+        const auto following = request_.plan.find({met.index, met.visit + 1});
+        if (following == request_.plan.end()) {
+            return;
+        }
+        const int turns = quarterTurnsBetween(met.rotation, following->second);
+        for (int t = 0; t < turns; ++t) {
+            add({met.frame + 2 + 2 * t, playerPoint(met.index),
+                 turnComment(met.index, met.rotation, following->second, true)});
+        }
+    }
+
+    void notePiecesMet() {
+        const auto note = [this](const engine::Node* piece, const std::string& name) {
+            if (piece != nullptr && insideWindow(piece->getPosition()) &&
+                overlaps(game_.ball, piece) && met_.insert(name).second) {
+                result_.piecesMet.push_back(name);
+            }
+        };
+        for (int i = 0; i < 8; ++i) {
+            note(game_.players[i], "player " + std::to_string(i));
+        }
+        for (int i = 0; i < 4; ++i) {
+            note(game_.obstacles[i], "obstacle " + std::to_string(i));
+            note(game_.opponents[i], "opponent " + std::to_string(i));
+        }
+        for (int i = 0; i < 3; ++i) {
+            note(game_.stars[i], "star " + std::to_string(i));
+        }
+        note(game_.block1, "block 1");
+        note(game_.block2, "block 2");
+        note(game_.gateOpen, "gate");
+        note(game_.toggleTrigger, "toggle");
+        note(game_.key, "key");
+        note(game_.magnet, "magnet");
+        note(game_.blocker, "blocker");
+        note(game_.goal, "goal");
+    }
+
+    void noteCollections(long frame) {
+        for (int i = 0; i < 3; ++i) {
+            if ((result_.starsMask & (1u << i)) == 0 &&
+                game_.stars[i]->getPosition().x == collectedStarX) {
+                result_.starsMask |= 1u << i;
+                result_.encounters.push_back(
+                    {frame, Meeting::Star, i, heading_, heading_, 0.0f, {}, 0});
+            }
+        }
+        if (result_.keyTaken == 0 && game_.key->getPosition().x == takenKeyX) {
+            result_.keyTaken = 1;
+            result_.encounters.push_back({frame, Meeting::Key, 0, heading_, heading_, 0.0f, {}, 0});
+        }
+        if (result_.magnetTaken == 0 && game_.magnet->getPosition().y > 9000000.0f) {
+            result_.magnetTaken = 1;
+            result_.encounters.push_back(
+                {frame, Meeting::Magnet, 0, heading_, heading_, 0.0f, {}, 0});
+        }
+        if (static_cast<std::uint32_t>(game_.toggleOn) != result_.toggleOn) {
+            result_.toggleOn = game_.toggleOn ? 1 : 0;
+            result_.encounters.push_back({frame,
+                                          Meeting::Toggle,
+                                          result_.toggleOn ? 1 : 0,
+                                          heading_,
+                                          heading_,
+                                          0.0f,
+                                          {},
+                                          0});
+        }
+    }
+
+    bool end(Ending ending, long frame) {
+        result_.ending = ending;
+        result_.frames = frame;
+        result_.stars = static_cast<int>(game_.starsCollected);
+        return true;
+    }
+
+    const RunRequest& request_;
+    Game& game_;
+    std::deque<Tap> pending_;
+    RunResult result_;
+    Heading heading_ = Heading::None;
+    Heading lastHeading_ = Heading::None;
+    int visits_[8];
+    std::set<std::string> met_;
+    bool stopped_ = false;
+};
+
+} // namespace
+
+struct LevelStage::Impl {
+    explicit Impl(const std::string& assetsDir)
+        : scratch("kb-levels"), stage(assetsDir, scratch.path().string()) {
+        engine::Director::getInstance()->setAudio(std::make_unique<engine::RecordingAudioEngine>());
+        engine::Director::getInstance()->getLog().setEchoToStderr(false);
+        teststage::startAsWidePhone();
+    }
+    ScratchDirectory scratch;
+    teststage::HeadlessStage stage;
+};
+
+LevelStage::LevelStage(const std::string& assetsDir) : impl_(std::make_unique<Impl>(assetsDir)) {}
+
+LevelStage::~LevelStage() = default;
+
+RunResult LevelStage::run(const RunRequest& request) {
+    engine::Director* director = engine::Director::getInstance();
+    WhichLevel = request.level;
+    isPauseScreenOpen = false;
+    // Every attempt is a player's first, with the level's help page still to be seen.
+    if (const std::optional<int> page = helpPageForLevel(request.level)) {
+        director->getKeyValueStore().setBoolForKey("help" + std::to_string(*page), false);
+    }
+    engine::Scene* scene = Game::createSceneWithLayout(*request.layout);
+    Game* game = dynamic_cast<Game*>(scene->getChildren().front());
+    if (director->getRunningScene() == nullptr) {
+        director->runWithScene(scene);
+    } else {
+        director->replaceScene(scene);
+    }
+    Attempt attempt(request, *game);
+    attempt.scheduleOpeningTaps();
+
+    long frame = 0;
+    engine::EventListenerPhysicsContact* listener = engine::EventListenerPhysicsContact::create();
+    listener->onContactBegin = [&attempt, &frame](engine::PhysicsContact& contact) {
+        attempt.afterContact(contact, frame);
+        return true;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+
+    platform::HeadlessDriver& driver = impl_->stage.driver();
+    while (true) {
+        ++frame;
+        for (const Tap& tap : attempt.dueAt(frame)) {
+            driver.tap(tap.point);
+            attempt.noteTapMade(tap);
+        }
+        driver.advanceFrames(1);
+        if (attempt.finishedAfter(frame)) {
+            break;
+        }
+    }
+    director->getEventDispatcher()->removeEventListener(listener);
+    RunResult result = attempt.take();
+    if (result.frames == 0) {
+        result.frames = frame;
+    }
+    return result;
+}
+
+} // namespace leveltools

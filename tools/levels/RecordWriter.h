@@ -1,0 +1,27 @@
+#pragma once
+
+#include "LevelRun.h"
+#include "TimedScript.h"
+
+#include "play/levels/LevelLayout.h"
+
+#include <filesystem>
+#include <string>
+
+// Writes what the design tools decide into the game's sources: a level's record as a LevelNNN.cpp
+// and its three-star script beside it, and the lookup of every record present.
+namespace leveltools {
+
+std::string recordSource(int level, const LevelLayout& layout, const std::string& description);
+
+std::filesystem::path recordFile(const std::filesystem::path& levelsDir, int level);
+std::filesystem::path scriptFile(const std::filesystem::path& levelsDir, int level);
+
+// Declares and enters every LevelNNN.cpp found in `levelsDir`.
+void writeRegistry(const std::filesystem::path& levelsDir);
+
+// A stored script read back into tap groups, with the windows its own run gives them.
+std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelLayout& layout,
+                                      const std::filesystem::path& file, std::string* error);
+
+} // namespace leveltools

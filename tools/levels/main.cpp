@@ -1,0 +1,220 @@
+// kb_levels: the level design tools. See tools/README.md.
+
+#include "Checker.h"
+#include "Designer.h"
+#include "LevelRun.h"
+#include "RecordWriter.h"
+#include "Solver.h"
+#include "Tally.h"
+#include "TimedScript.h"
+
+#include "play/levels/LevelCatalogue.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace leveltools;
+
+namespace {
+
+const std::filesystem::path levelsDir =
+    std::filesystem::path(KB_SOURCE_DIR) / "Classes/play/levels";
+
+int usage() {
+    std::cerr
+        << "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
+           "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
+           "       kb_levels design N [--seed S] [--tries K] [--target X] [--in-flight K]\n"
+           "                 [--max-in-flight K] [--write | --dir DIR]\n"
+           "       kb_levels tally            the whole-game budgets over the records present\n"
+           "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n";
+    return 2;
+}
+
+const LevelLayout* recordOf(int level) {
+    const LevelLayout* layout = findLevelLayout(level);
+    if (layout == nullptr) {
+        std::cerr << "level " << level << " has no record\n";
+    }
+    return layout;
+}
+
+void printReport(int level, const CheckReport& r) {
+    std::printf("level %d: %s with %d stars at frame %ld\n", level, endingName(r.run.ending),
+                r.run.stars, r.run.frames);
+    std::printf("  taps before the shot %d, during the flight %d (%d turns)\n", r.tapsBeforeShot,
+                r.tapsInFlight, r.turnsInFlight);
+    std::printf("  shot alone wins three stars: %s\n", r.shotAloneWinsThreeStars ? "yes" : "no");
+    if (r.fewerStarsRoute) {
+        std::printf("  a simpler route reaches the goal with %d stars\n", *r.fewerStarsRoute);
+    } else {
+        std::printf("  no route reaches the goal with fewer stars\n");
+    }
+    std::printf("  goal entered from its open side: %s\n", r.goalFromOpenSide ? "yes" : "no");
+    std::printf("  pieces met %d of %d; start set-ups of the players that reach the goal %.2f\n",
+                r.piecesMet, r.placedPieces, r.startSetUpsWinning);
+    std::printf("  encounters:");
+    for (const Encounter& e : r.run.encounters) {
+        std::printf(" %ld:%s", e.frame, meetingName(e.what));
+        if (e.what == Meeting::Player || e.what == Meeting::Obstacle || e.what == Meeting::Star) {
+            std::printf("%d", e.index);
+        }
+    }
+    std::printf("\n");
+    for (const WindowCheck& w : r.windows) {
+        std::printf("  in-flight turn of player %d (%d taps) at %ld: window %ld..%ld (%ld frames)"
+                    " %s\n",
+                    w.group.player, w.group.turns, w.group.first, w.group.earliest, w.group.latest,
+                    w.group.window(),
+                    w.earliestWins && w.latestWins ? "holds at both ends" : "DOES NOT HOLD");
+    }
+}
+
+int solveCommand(LevelStage& stage, int level) {
+    const LevelLayout* layout = recordOf(level);
+    if (layout == nullptr) {
+        return 1;
+    }
+    SolveRequest request;
+    request.level = level;
+    request.layout = layout;
+    request.accept = [layout](const RunResult& run, const TurnPlan& plan) {
+        return run.wonWithThreeStars() && narrowestInFlightWindow(plan, *layout, run) >= 15;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const SolveResult result = solve(stage, request);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "%d runs in %.2f s\n", result.runs, seconds);
+    if (!result.solution) {
+        std::cerr << "no three-star solution found\n";
+        return 1;
+    }
+    std::cout << scriptText(timeSolution(level, *layout, *result.solution));
+    return 0;
+}
+
+int checkCommand(LevelStage& stage, int level, const std::filesystem::path& file) {
+    const LevelLayout* layout = recordOf(level);
+    if (layout == nullptr) {
+        return 1;
+    }
+    std::string error;
+    const std::optional<TimedScript> script = readScript(stage, level, *layout, file, &error);
+    if (!script) {
+        std::cerr << file.string() << ": " << error << "\n";
+        return 1;
+    }
+    const CheckReport report = checkScript(stage, level, *layout, *script);
+    printReport(level, report);
+    const std::vector<std::string> faults = report.faults(level);
+    std::vector<std::string> all = overlappingPieces(level, *layout);
+    all.insert(all.end(), faults.begin(), faults.end());
+    for (const std::string& fault : all) {
+        std::printf("  FAULT: %s\n", fault.c_str());
+    }
+    return all.empty() ? 0 : 1;
+}
+
+int designCommand(LevelStage& stage, int level, int argc, char** argv) {
+    DesignRequest request;
+    request.level = level;
+    request.targetScore = defaultTargetScore(level);
+    bool write = false;
+    std::filesystem::path dir = levelsDir;
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
+        if (arg == "--seed") {
+            request.seed = static_cast<std::uint32_t>(std::stoul(value()));
+        } else if (arg == "--tries") {
+            request.tries = std::stoi(value());
+        } else if (arg == "--target") {
+            request.targetScore = std::stod(value());
+        } else if (arg == "--tolerance") {
+            request.tolerance = std::stod(value());
+        } else if (arg == "--in-flight") {
+            request.minTapsInFlight = std::stoi(value());
+        } else if (arg == "--max-in-flight") {
+            request.maxTapsInFlight = std::stoi(value());
+        } else if (arg == "--write") {
+            write = true;
+        } else if (arg == "--dir") {
+            write = true;
+            dir = value();
+        } else {
+            return usage();
+        }
+    }
+    std::string log;
+    const std::optional<Design> design = designLevel(stage, request, &log);
+    std::cerr << log;
+    if (!design) {
+        std::cerr << "level " << level << ": no proposal kept every rule\n";
+        return 1;
+    }
+    printReport(level, design->report);
+    std::printf("  difficulty %.2f (target %.2f)\n", design->difficulty.score(),
+                request.targetScore);
+    const std::string source = recordSource(level, design->layout, describeDesign(level, *design));
+    const std::string script = scriptText(design->script);
+    if (!write) {
+        std::cout << source << "\n" << script;
+        return 0;
+    }
+    std::ofstream(recordFile(dir, level)) << source;
+    std::ofstream(scriptFile(dir, level)) << script;
+    if (dir == levelsDir) {
+        writeRegistry(levelsDir);
+    }
+    std::printf("  wrote %s and %s\n", recordFile(dir, level).c_str(),
+                scriptFile(dir, level).c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return usage();
+    }
+    const std::string command = argv[1];
+    if (command == "registry") {
+        writeRegistry(levelsDir);
+        return 0;
+    }
+    LevelStage stage(KB_ASSETS_DIR);
+    if (command == "tally") {
+        std::cout << tallyText();
+        return 0;
+    }
+    if (command == "table") {
+        const std::string text = levelTable(stage, levelsDir);
+        if (argc > 2) {
+            std::ofstream(argv[2]) << text;
+        } else {
+            std::cout << text;
+        }
+        return 0;
+    }
+    if (argc < 3) {
+        return usage();
+    }
+    const int level = std::atoi(argv[2]);
+    if (command == "solve") {
+        return solveCommand(stage, level);
+    }
+    if (command == "check") {
+        return checkCommand(stage, level, argc > 3 ? argv[3] : scriptFile(levelsDir, level));
+    }
+    if (command == "design") {
+        return designCommand(stage, level, argc, argv);
+    }
+    return usage();
+}
