@@ -1,5 +1,7 @@
 #include "platform/LaunchOptions.h"
 
+#include "platform/headless/HeadlessScript.h"
+
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -7,6 +9,8 @@
 namespace platform {
 
 namespace {
+
+constexpr int kLargestWindowSide = 16384;
 
 template <typename T> std::optional<T> parseNumber(const std::string& text) {
     T value{};
@@ -25,8 +29,8 @@ std::optional<engine::Size> parseWindowSize(const std::string& text) {
     }
     const auto width = parseNumber<int>(text.substr(0, cross));
     const auto height = parseNumber<int>(text.substr(cross + 1));
-    constexpr int kLargest = 16384;
-    if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) {
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestWindowSide ||
+        *height > kLargestWindowSide) {
         return std::nullopt;
     }
     return engine::Size{static_cast<float>(*width), static_cast<float>(*height)};
@@ -68,13 +72,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (name == "--window") {
                 const auto size = parseWindowSize(*text);
                 if (!size) {
-                    return fail("expected WIDTHxHEIGHT in pixels, such as 1024x768");
+                    return fail("expected WIDTHxHEIGHT in pixels, each from 1 to " +
+                                std::to_string(kLargestWindowSide) + ", such as 1366x768");
                 }
                 options.window = *size;
             } else if (name == "--frames") {
                 const auto frames = parseNumber<long>(*text);
-                if (!frames || *frames < 0) {
-                    return fail("expected a frame count of 0 or more");
+                if (!frames || *frames < 0 || *frames > kLastScriptFrame) {
+                    return fail("expected a frame count from 0 to " +
+                                std::to_string(kLastScriptFrame));
                 }
                 options.frames = *frames;
             } else if (name == "--script") {
@@ -114,8 +120,9 @@ std::string usageText(const std::string& program) {
 
 Plays Kickbounce in a window, or runs it headless for scripted tests.
 
-  --window WxH      frame size in pixels (default 1024x768); a frame that is not wider than
-                    high gives the portrait design of 768 x 1024
+  --window WxH      frame size in pixels, each side 1 to 16384 (default 1366x768); the
+                    1024 x 768 design is stretched over it, and a frame that is not wider
+                    than high gives the portrait design of 768 x 1024
   --data-dir DIR    use DIR/data as the writable directory (progress store, analytics log) and
                     DIR/cache as the resource cache, as a fresh installation would
   --level N         after start-up, unpack the resources and start level N (1 to 150) in
@@ -125,15 +132,15 @@ Plays Kickbounce in a window, or runs it headless for scripted tests.
 
 Headless runs (no window, no sound device; every frame is exactly 1/60 s):
   --headless        run the game, start-up included, without a window
-  --frames N        stop after N frames (default: once the frame of the script's last line
-                    has run, or after the first frame without a script)
+  --frames N        stop after N frames, 0 to 999999999 (default: once the frame of the
+                    script's last line has run, or after the first frame without a script)
   --script FILE     drive the run from FILE, one command per line (see below)
   --render          draw every frame on SDL's offscreen video driver (unless SDL_VIDEODRIVER
                     names another) with the window's renderer, so screenshot lines work
   --dump-nodes      add every child of the running scene's layer to the report
 
-Script lines (frames count from 1, the first frame after start-up; points are design units
-with the origin at the bottom left):
+Script lines (frames count from 1, the first frame after start-up, up to 999999999, as do
+the N of +N lines from 0; points are design units with the origin at the bottom left):
   F tap X Y         a touch that begins and ends at (X, Y) before frame F's step
   +N tap X Y        the same, N frames after the previous line
   await CLASS       wait until the running scene's layer is of class CLASS (MainScreen, Game);
@@ -141,9 +148,10 @@ with the origin at the bottom left):
                     --frames a run gives up after 3600 frames of waiting
   F background      the app goes to the background before frame F (also +N background)
   F foreground      the app comes back before frame F (also +N foreground)
-  F screenshot FILE once frame F is drawn, write it to FILE as a PNG of the design space
-                    (1024 x 768, or 768 x 1024 in portrait); FILE is one word, relative to
-                    the working directory; also +N screenshot FILE; needs --render
+  F screenshot FILE once frame F is drawn, write it to FILE as a PNG of the frame as the
+                    window shows it (1366 x 768 unless --window names another size); FILE
+                    is one word, relative to the working directory;
+                    also +N screenshot FILE; needs --render
   # ...             a comment; blank lines are ignored
 
 At exit a headless run prints one JSON object on standard output: frames run, the class of the

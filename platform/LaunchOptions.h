@@ -16,7 +16,8 @@ struct LaunchOptions {
     bool headless = false;
     // Headless frames are drawn offscreen as the window would draw them, for screenshots.
     bool render = false;
-    engine::Size window{1024.0f, 768.0f};
+    // The screens are laid out for 16:9: the squeezed layers show their round pieces round.
+    engine::Size window{1366.0f, 768.0f};
     std::optional<long> frames;
     std::filesystem::path script;
     std::optional<int> level;

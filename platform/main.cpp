@@ -68,15 +68,14 @@ std::optional<Directories> chooseDirectories(const platform::LaunchOptions& opti
     }
     directories.writable = options.dataDirectory / "data";
     directories.cache = options.dataDirectory / "cache";
-    std::error_code error;
-    fs::create_directories(directories.writable, error);
-    if (!error) {
-        fs::create_directories(directories.cache, error);
-    }
-    if (error) {
-        std::cerr << kGameName << ": cannot make " << options.dataDirectory << ": "
-                  << error.message() << "\n";
-        return std::nullopt;
+    for (const fs::path& directory : {directories.writable, directories.cache}) {
+        std::error_code error;
+        fs::create_directories(directory, error);
+        if (error) {
+            std::cerr << kGameName << ": --data-dir: cannot make " << directory << ": "
+                      << error.message() << "\n";
+            return std::nullopt;
+        }
     }
     return directories;
 }

@@ -2,12 +2,12 @@
 # Installs every Debian package the build, the game and the tests need.
 set -euo pipefail
 packages=(
-    g++ cmake ninja-build pkg-config clang-format
+    g++ cmake ninja-build pkg-config git clang-format-14
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libsqlite3-dev libzip-dev libtinyxml2-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin sox libsox-fmt-mp3 bc fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Builds the release game and opens its window. Extra arguments go to the game. The screens
-# are laid out for wide displays, so the window is 1366 x 768 unless the arguments name a size.
+# Builds the release game, and nothing else, then opens its window. Extra arguments go to the
+# game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-size=(--window 1366x768)
-for argument in "$@"; do
-    if [[ "$argument" == "--window" ]]; then
-        size=()
-    fi
-done
-exec ./build/release/kickbounce "${size[@]}" "$@"
+if [ ! -x build/release/kickbounce ]; then
+    echo "play.sh: the first run compiles the game (about half a minute);" \
+        "later runs build only what changed."
+fi
+cmake --build --preset release --target kickbounce -j "$(nproc)"
+exec ./build/release/kickbounce "$@"

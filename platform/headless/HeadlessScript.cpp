@@ -14,7 +14,7 @@ bool readFrame(const std::string& word, ScriptCommand& command) {
         command.when = ScriptCommand::When::AfterPrevious;
         digits.erase(0, 1);
     }
-    if (digits.empty() || digits.size() > 9 ||
+    if (digits.empty() || digits.size() > std::to_string(kLastScriptFrame).size() ||
         digits.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
@@ -60,7 +60,9 @@ ParsedScript parseScript(const std::string& text) {
             }
         } else {
             if (!readFrame(first, command)) {
-                return fail("expected a frame (1 or more), +N or await, not '" + first + "'");
+                const std::string last = std::to_string(kLastScriptFrame);
+                return fail("expected a frame from 1 to " + last + ", +N with N from 0 to " + last +
+                            ", or await, not '" + first + "'");
             }
             std::string verb;
             words >> verb;

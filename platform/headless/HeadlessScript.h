@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// The last frame a script line (or --frames) may name: nine digits, far past any real run.
+constexpr long kLastScriptFrame = 999999999;
+
 // One line of a headless script.
 struct ScriptCommand {
     enum class Kind { Tap, Background, Foreground, Await, Screenshot };

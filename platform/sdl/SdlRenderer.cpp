@@ -420,7 +420,7 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::saveRequestedScreenshot() {
     const std::string path = std::exchange(screenshotPath_, {});
-    SDL_Surface* shot = captureDesignSpace();
+    SDL_Surface* shot = captureOutput();
     screenshotError_.clear();
     if (shot == nullptr || !savePng(shot, path)) {
         screenshotError_ = SDL_GetError();
@@ -433,7 +433,7 @@ void SdlRenderer::saveRequestedScreenshot() {
     SDL_FreeSurface(shot);
 }
 
-SDL_Surface* SdlRenderer::captureDesignSpace() const {
+SDL_Surface* SdlRenderer::captureOutput() const {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
@@ -449,22 +449,7 @@ SDL_Surface* SdlRenderer::captureDesignSpace() const {
         SDL_FreeSurface(output);
         return nullptr;
     }
-    const int designWidth = static_cast<int>(designSize_.width);
-    const int designHeight = static_cast<int>(designSize_.height);
-    if (designWidth <= 0 || designHeight <= 0 || (designWidth == width && designHeight == height)) {
-        return output;
-    }
-    SDL_Surface* design =
-        SDL_CreateRGBSurfaceWithFormat(0, designWidth, designHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (design != nullptr) {
-        SDL_SetSurfaceBlendMode(output, SDL_BLENDMODE_NONE);
-        if (SDL_BlitScaled(output, nullptr, design, nullptr) != 0) {
-            SDL_FreeSurface(design);
-            design = nullptr;
-        }
-    }
-    SDL_FreeSurface(output);
-    return design;
+    return output;
 }
 
 bool SdlRenderer::savePng(SDL_Surface* surface, const std::string& path) {

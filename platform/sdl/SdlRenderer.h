@@ -56,14 +56,15 @@ public:
     // Hands the frame to SDL and shows it, saving it first when a screenshot was asked for.
     void endFrame() override;
 
-    // The next frame drawn is also written to `path` as a PNG of the design size.
+    // The next frame drawn is also written to `path` as a PNG of the output, pixel for pixel:
+    // shrunk to the design size, a wide frame would show round pieces as ovals.
     void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     bool hasPendingScreenshot() const { return !screenshotPath_.empty(); }
     void cancelScreenshot() { screenshotPath_.clear(); }
     // Why the last requested screenshot was not written; empty when it was.
     const std::string& getScreenshotError() const { return screenshotError_; }
-    // What the output shows now, scaled to the design size; null on failure. The caller frees it.
-    SDL_Surface* captureDesignSpace() const;
+    // What the output shows now; null on failure. The caller frees it.
+    SDL_Surface* captureOutput() const;
     static bool savePng(SDL_Surface* surface, const std::string& path);
 
     std::size_t getUploadedTextureCount() const { return textures_.size(); }

@@ -1,22 +1,33 @@
 #include "platform/LaunchOptions.h"
 #include "platform/headless/HeadlessScript.h"
 
+#include "zip_fixture.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::parseCommandLine;
 using platform::parseScript;
 using platform::ScriptCommand;
+using ::testing::HasSubstr;
 
-TEST(CommandLine, DefaultsAreAWindowOfTenTwentyFourBySevenSixtyEight) {
+TEST(CommandLine, DefaultsAreAWideWindowOfThirteenSixtySixBySevenSixtyEight) {
     const auto parsed = parseCommandLine({});
     ASSERT_EQ(parsed.error, "");
     EXPECT_FALSE(parsed.options.headless);
-    EXPECT_EQ(parsed.options.window, (engine::Size{1024.0f, 768.0f}));
+    // 16:9, where the screens' horizontal squeeze of 0.75 shows round pieces round.
+    EXPECT_EQ(parsed.options.window, (engine::Size{1366.0f, 768.0f}));
     EXPECT_FALSE(parsed.options.frames);
     EXPECT_FALSE(parsed.options.level);
     EXPECT_FALSE(parsed.options.seed);
@@ -71,6 +82,34 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         }
         EXPECT_NE(parseCommandLine(arguments).error, "") << line;
     }
+}
+
+TEST(CommandLine, RefusedNumbersNameTheRangeAllowed) {
+    const std::string window =
+        "--window: expected WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1366x768";
+    const std::string frames = "--frames: expected a frame count from 0 to 999999999";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--window", "1366"}, window},
+        {{"--window", "16385x768"}, window},
+        {{"--window", "1366x0"}, window},
+        {{"--headless", "--frames", "-1"}, frames},
+        {{"--headless", "--frames", "1000000000"}, frames},
+        {{"--headless", "--frames", "ten"}, frames},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.back();
+    }
+    // The ends of the ranges are allowed.
+    const auto widest = parseCommandLine({"--window", "16384x1"});
+    EXPECT_EQ(widest.error, "");
+    EXPECT_EQ(widest.options.window, (engine::Size{16384.0f, 1.0f}));
+    const auto longest = parseCommandLine({"--headless", "--frames", "999999999"});
+    EXPECT_EQ(longest.error, "");
+    EXPECT_EQ(longest.options.frames, 999999999);
+    EXPECT_EQ(parseCommandLine({"--headless", "--frames", "0"}).options.frames, 0);
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndScriptCommand) {
@@ -143,6 +182,66 @@ TEST(HeadlessScript, NamesTheLineItCannotRead) {
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.text << " -> " << parsed.error;
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+TEST(HeadlessScript, ARefusedFrameNamesTheRangeAllowed) {
+    const std::string range = "expected a frame from 1 to 999999999, +N with N from 0 to "
+                              "999999999, or await, not '";
+    for (const std::string frame : {"0", "1000000000", "+1000000000", "-3", "x"}) {
+        EXPECT_EQ(parseScript(frame + " tap 1 2").error, "line 1: " + range + frame + "'");
+    }
+    const auto last = parseScript("999999999 tap 1 2\n+999999999 foreground\n+0 background");
+    ASSERT_EQ(last.error, "");
+    ASSERT_EQ(last.commands.size(), 3u);
+    EXPECT_EQ(last.commands[0].frame, 999999999);
+    EXPECT_EQ(last.commands[1].frame, 999999999);
+    EXPECT_EQ(last.commands[2].frame, 0);
+}
+
+// The program's own refusals, read from its standard error.
+class ProgramRefusal : public ::testing::Test {
+protected:
+    struct Refusal {
+        int status = -1;
+        std::string error;
+    };
+    static Refusal run(const std::string& arguments) {
+        const std::string command =
+            std::string("'") + KB_KICKBOUNCE_PROGRAM + "' " + arguments + " 2>&1 >/dev/null";
+        Refusal refusal;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return refusal;
+        }
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            refusal.error.append(buffer, n);
+        }
+        const int status = ::pclose(pipe);
+        refusal.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return refusal;
+    }
+    fixture::TempDir scratch;
+};
+
+TEST_F(ProgramRefusal, ADataDirectoryThatCannotBeMadeIsNamedExactly) {
+    for (const char* blocked : {"data", "cache"}) {
+        SCOPED_TRACE(blocked);
+        const fs::path dir = scratch.path() / blocked;
+        fs::create_directories(dir);
+        // A file where the folder should go.
+        std::ofstream(dir / blocked) << "in the way";
+        const Refusal refusal = run("--headless --data-dir '" + dir.string() + "'");
+        EXPECT_EQ(refusal.status, 2);
+        EXPECT_THAT(refusal.error, HasSubstr("kickbounce: --data-dir: cannot make \"" +
+                                             (dir / blocked).string() + "\": "));
+    }
+}
+
+TEST_F(ProgramRefusal, ARefusedNumberIsShownWithItsRange) {
+    const Refusal refusal = run("--headless --frames 1000000000");
+    EXPECT_EQ(refusal.status, 2);
+    EXPECT_THAT(refusal.error, HasSubstr("--frames: expected a frame count from 0 to 999999999\n"));
 }
 
 } // namespace

@@ -41,15 +41,20 @@ protected:
     fixture::TempDir scratch;
 };
 
+// The default window: the screens are laid out for 16:9.
+constexpr int kFrameWidth = 1366;
+constexpr int kFrameHeight = 768;
+
 // The play scene's ball: the one drawn above the pieces, on the layer squeezed by 0.75 about
-// the centre of the 1024-wide design space.
+// the centre of the 1024-wide design space, which the frame stretches to its own width.
 bool ballOnScreen(const json& nodes, int& x, int& y) {
     for (const json& node : nodes) {
         if (node.value("image", "") == "ball.png" && node["zOrder"] == 20) {
             const float layerX = node["position"][0];
             const float layerY = node["position"][1];
-            x = static_cast<int>(512.0f + 0.75f * (layerX - 512.0f));
-            y = 768 - static_cast<int>(layerY);
+            const float designX = 512.0f + 0.75f * (layerX - 512.0f);
+            x = static_cast<int>(designX * kFrameWidth / 1024.0f);
+            y = kFrameHeight - static_cast<int>(layerY);
             return true;
         }
     }
@@ -63,7 +68,7 @@ TEST_F(RenderedRun, SplashAndLevelEightScreenshotsShowTheirScreens) {
     ASSERT_EQ(splashRun.status, 0) << splashRun.report.dump(1);
     EXPECT_EQ(splashRun.report["layer"], "testSplash");
     const Shot splash(path("splash.png"));
-    fixture::expectPlainlyDrawn(splash);
+    fixture::expectPlainlyDrawn(splash, kFrameWidth, kFrameHeight);
     // Two lines for one frame get the same picture.
     const Shot sameFrame(path("same-frame.png"));
     ASSERT_TRUE(sameFrame.loaded());
@@ -77,13 +82,14 @@ TEST_F(RenderedRun, SplashAndLevelEightScreenshotsShowTheirScreens) {
     EXPECT_EQ(levelRun.report["layer"], "Game");
     EXPECT_EQ(levelRun.report["WhichLevel"], 8);
     const Shot level(path("level8.png"));
-    fixture::expectPlainlyDrawn(level);
+    fixture::expectPlainlyDrawn(level, kFrameWidth, kFrameHeight);
     EXPECT_GT(fixture::difference(splash, level), 0.3);
 
     int x = 0;
     int y = 0;
     ASSERT_TRUE(ballOnScreen(levelRun.report["nodes"], x, y));
-    ASSERT_TRUE(x > 30 && x < 994 && y > 30 && y < 700) << "ball at " << x << "," << y;
+    ASSERT_TRUE(x > 30 && x < kFrameWidth - 30 && y > 30 && y < kFrameHeight - 68)
+        << "ball at " << x << "," << y;
     const Shot ballImage(fs::path(KB_ASSETS_DIR) / "ball.png");
     ASSERT_TRUE(ballImage.loaded());
     const Rgb ballCentre = ballImage.at(ballImage.width() / 2, ballImage.height() / 2);

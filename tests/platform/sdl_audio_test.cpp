@@ -54,6 +54,9 @@ void writeTone(const fs::path& path, double seconds) {
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Run by hand from a build folder, the tests get the silent device too; a driver the
+        // developer named is left alone.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         dir_ =
             fs::temp_directory_path() /
             ("kb-sdl-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -99,7 +102,7 @@ template <typename Condition> bool eventually(Condition condition) {
 
 TEST_F(SdlAudioTest, EffectsKeepTheirIdsUntilStoppedOrTheirChannelIsTakenOver) {
     SdlAudioEngine audio(resolver(), log_);
-    ASSERT_TRUE(audio.hasDevice()) << "SDL_AUDIODRIVER=dummy gives a device";
+    ASSERT_TRUE(audio.hasDevice()) << "the dummy driver gives a device";
 
     const unsigned loop = audio.playEffect("long.wav", true);
     const unsigned blip = audio.playEffect("blip.wav");

@@ -305,28 +305,33 @@ TEST_F(SdlRendererTest, SteadilySqueezedAndTintedImagesLookTheSameFromTheirReady
     EXPECT_LT(differing, 200);
 }
 
-TEST_F(SdlRendererTest, ScreenshotsHoldTheDesignSpaceWhateverTheOutputSize) {
-    makeOutput(512, 384, {1024, 768});
+TEST_F(SdlRendererTest, ScreenshotsHoldTheOutputPixelForPixel) {
+    // Twice as wide as the design's aspect: a design square shows as a wide rectangle, and the
+    // screenshot keeps it so, as the window shows it.
+    makeOutput(1024, 256, {512, 256});
     const fs::path file = fs::temp_directory_path() / "kb-sdl-renderer-shot.png";
     fs::remove(file);
     renderer_->requestScreenshot(file.string());
     EXPECT_TRUE(renderer_->hasPendingScreenshot());
     renderer_->beginFrame();
-    renderer_->drawSolidRect({512, 768}, {}, kRed);
+    renderer_->drawSolidRect({128, 128}, {}, kRed);
     renderer_->endFrame();
     EXPECT_FALSE(renderer_->hasPendingScreenshot());
 
     SDL_Surface* shot = IMG_Load(file.string().c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_EQ(shot->w, 1024);
-    EXPECT_EQ(shot->h, 768);
+    EXPECT_EQ(shot->h, 256);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
     const auto pixel = [rgba](int x, int y) {
         const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
         return Pixel{p[0], p[1], p[2]};
     };
-    expectNear(pixel(100, 400), {255, 0, 0});
-    expectNear(pixel(900, 400), {0, 0, 0});
+    // The square at the bottom left covers 256 x 128 pixels.
+    expectNear(pixel(250, 250), {255, 0, 0});
+    expectNear(pixel(250, 132), {255, 0, 0});
+    expectNear(pixel(262, 250), {0, 0, 0});
+    expectNear(pixel(250, 124), {0, 0, 0});
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
     fs::remove(file);

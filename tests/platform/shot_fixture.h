@@ -64,7 +64,7 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
-// Drawn at the design size, in more than a couple of colours, not mostly black.
+// Drawn at the given size, in more than a couple of colours, not mostly black.
 inline void expectPlainlyDrawn(const Shot& shot, int width = 1024, int height = 768) {
     ASSERT_TRUE(shot.loaded());
     EXPECT_EQ(shot.width(), width);
