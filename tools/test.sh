@@ -12,3 +12,9 @@ for preset in debug asan; do
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
         ctest --preset "$preset" -j "$jobs"
 done
+# The fuzz targets, 20 s each, where clang is there to build them.
+if command -v clang++ >/dev/null 2>&1; then
+    bash tools/fuzz.sh 20
+else
+    echo "test.sh: no clang++, the fuzz targets are skipped"
+fi
