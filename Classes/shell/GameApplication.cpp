@@ -31,10 +31,11 @@ void storeDefaults() {
     store.setFloatForKey("ScaleRatio", 1.0f);
     store.flush();
     if (!store.getBoolForKey("IasAppLoadeFirstTime")) {
-        store.setBoolForKey("IasAppLoadeFirstTime", true);
-        store.flush();
-        store.setIntegerForKey("TotaleCoins", 0);
-        store.flush();
+        // The first-launch flag goes down only together with the defaults it stands for.
+        engine::KeyValueStore::Batch firstLaunch;
+        firstLaunch.setBoolForKey("IasAppLoadeFirstTime", true);
+        firstLaunch.setIntegerForKey("TotaleCoins", 0);
+        store.commit(firstLaunch);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -100,23 +101,47 @@ TEST_F(StoreOutOfReach, CompanionFilesThatCannotBeOpenedLeaveTheStoreInPlaceAndI
     EXPECT_EQ(reopened.getIntegerForKey("LevelNo1"), 3);
 }
 
+// Root writes into read-only directories, so as root the store is opened by a child that has
+// become an ordinary user; the child's status says what it found.
 TEST_F(StoreOutOfReach, AReadOnlyDirectoryShowsTheSavedProgress) {
     saveProgress();
-    fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool stillWritable = access(scratch.path().c_str(), W_OK) == 0;
-    if (stillWritable) {
-        fs::permissions(scratch.path(), fs::perms::owner_all);
-        GTEST_SKIP() << "this user writes into read-only directories (root)";
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0) {
+            for (const auto& entry : fs::directory_iterator(scratch.path())) {
+                if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) {
+                    _exit(10);
+                }
+            }
+            if (::chown(scratch.path().c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 ||
+                ::setuid(kNobody) != 0) {
+                _exit(10);
+            }
+        }
+        fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        DebugLog childLog;
+        childLog.setEchoToStderr(false);
+        const KeyValueStore store(file, childLog);
+        int found = 0;
+        found |= store.isInMemory() ? 0 : 1;
+        found |= store.getIntegerForKey("LevelNo1") == 3 ? 0 : 2;
+        found |= store.getBoolForKey("UnlockLevel2") ? 0 : 4;
+        found |= countLines(childLog, "progress will not be saved") == 1 ? 0 : 8;
+        _exit(found);
     }
-    {
-        KeyValueStore store(file, log);
-        EXPECT_TRUE(store.isInMemory());
-        EXPECT_EQ(store.getIntegerForKey("LevelNo1"), 3);
-        EXPECT_TRUE(store.getBoolForKey("UnlockLevel2"));
-    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
     fs::permissions(scratch.path(), fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int found = WEXITSTATUS(status);
+    ASSERT_NE(found, 10) << "could not become an ordinary user";
+    EXPECT_EQ(found & 1, 0) << "not read into memory";
+    EXPECT_EQ(found & 2, 0) << "the star count is not shown";
+    EXPECT_EQ(found & 4, 0) << "the unlock is not shown";
+    EXPECT_EQ(found & 8, 0) << "no single line saying progress will not be saved";
     EXPECT_FALSE(anyAsideFile(scratch.path()));
-    EXPECT_EQ(countLines(log, "progress will not be saved"), 1);
 }
 
 // A schema of another version, whose key column allows NULL.
