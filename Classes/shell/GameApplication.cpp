@@ -88,7 +88,11 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
-    engine::Director::getInstance()->stopAnimation();
+    engine::Director* director = engine::Director::getInstance();
+    director->stopAnimation();
+    // A game in the background may be closed without another write: progress a lock held back
+    // gets one more try now.
+    director->getKeyValueStore().flush();
 }
 
 void GameApplication::applicationWillEnterForeground() {

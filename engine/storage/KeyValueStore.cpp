@@ -311,16 +311,28 @@ void KeyValueStore::openOrRecover() {
             }
             close();
         }
-    } else {
-        log_.log("key-value store " + file_.string() + " cannot be opened for writing (" + reason +
-                 "); the file is left as it is");
+        log_.log("key-value store kept in memory for this run: progress will not be saved");
+        inMemory_ = true;
+        openFreshInMemory();
+        return;
     }
-    log_.log("key-value store kept in memory for this run: progress will not be saved");
+    // One line tells the whole story: the file is untouched, what it holds is shown, nothing new
+    // reaches it.
     inMemory_ = true;
+    const std::string opening = "key-value store " + file_.string() +
+                                " cannot be opened for writing (" + reason +
+                                "); the file is left as it is";
     if (pathExists(file_) && openCopyInMemory()) {
+        log_.log(opening +
+                 ", its progress is read into memory: progress will not be saved this run");
         return;
     }
     close();
+    log_.log(opening + ": progress will not be saved this run");
+    openFreshInMemory();
+}
+
+void KeyValueStore::openFreshInMemory() {
     if (open(":memory:") != SQLITE_OK) {
         close();
         log_.log("key-value store unavailable: every key reads 0");
@@ -350,7 +362,6 @@ bool KeyValueStore::openCopyInMemory() {
         // A foreign table without a unique key cannot take our writes; they stay in memory.
         prepareStatements();
         if (rc == SQLITE_DONE && select_ && listAll_) {
-            log_.log("key-value store " + file_.string() + " read into memory");
             return true;
         }
         close();

@@ -111,6 +111,7 @@ private:
     int prepareStatements();
     void openOrRecover();
     bool openCopyInMemory();
+    void openFreshInMemory();
     bool moveAside();
     void close();
     std::optional<Entry> lookUp(const std::string& key) const;

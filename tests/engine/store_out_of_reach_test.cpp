@@ -206,8 +206,10 @@ TEST_F(StoreOutOfReach, ALockedStoreKeepsWritesInMemoryAndSavesThemOnceTheLockGo
 
     ASSERT_EQ(other->run("ROLLBACK"), SQLITE_OK);
     other.reset();
-    store.setBoolForKey("UnlockLevel3", true);
+    store.flush();
     EXPECT_FALSE(store.hasUnsavedWrites());
+    EXPECT_EQ(countLines(log, "progress is saved"), 1);
+    store.setBoolForKey("UnlockLevel3", true);
 
     DebugLog quiet;
     quiet.setEchoToStderr(false);
