@@ -49,8 +49,10 @@ constexpr int kBusyTimeoutMs = 3;
 
 // A path as an SQLite URI's path: the characters a URI gives meaning to are escaped.
 std::string uriPath(const fs::path& file) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
     std::string out;
-    for (const unsigned char c : fs::absolute(file).string()) {
+    for (const unsigned char c : (error ? file : absolute).string()) {
         if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
             char escaped[4];
             std::snprintf(escaped, sizeof escaped, "%%%02X", c);
