@@ -27,6 +27,7 @@
 #include "shell/StartEntry.h"
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -80,17 +81,37 @@ std::optional<Directories> chooseDirectories(const platform::LaunchOptions& opti
     return directories;
 }
 
+// The script's text, or an error naming what is wrong with the file.
+std::optional<std::string> readScriptText(const fs::path& file, std::string& error) {
+    std::error_code status;
+    if (!fs::is_regular_file(file, status)) {
+        error = fs::exists(file, status) ? "is not a regular file" : "does not exist";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::optional<platform::ParsedScript> readScript(const fs::path& file) {
     if (file.empty()) {
         return platform::ParsedScript{};
     }
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << kGameName << ": cannot read the script " << file << "\n";
+    std::string error;
+    const std::optional<std::string> text = readScriptText(file, error);
+    if (!text) {
+        std::cerr << kGameName << ": cannot read the script " << file << ": " << error << "\n";
         return std::nullopt;
     }
-    platform::ParsedScript script = platform::parseScript(
-        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    platform::ParsedScript script = platform::parseScript(*text);
     if (!script.error.empty()) {
         std::cerr << kGameName << ": " << file.string() << ", " << script.error << "\n";
         return std::nullopt;
@@ -99,22 +120,25 @@ std::optional<platform::ParsedScript> readScript(const fs::path& file) {
 }
 
 // Has the host unpack as the splash would, then puts the level's play scene in the splash's
-// place before the splash has run a frame.
-bool startLevel(platform::DesktopHost& host, int level) {
+// place before the splash has run a frame. Empty when the level started, else why not.
+std::string startLevel(platform::DesktopHost& host, int level) {
     const LevelSceneFactory factory = levelSceneFactory();
     if (!factory) {
-        return false;
+        return "the game has no play scene yet";
     }
     NativeInterface::unzipResources(resourceArchiveKey);
     host.waitForPendingWork();
+    if (zipFlag.load(std::memory_order_acquire) != 1) {
+        return "the resources could not be unpacked (see the log)";
+    }
     // The splash that would have put the flag back never runs.
     zipFlag.store(0, std::memory_order_release);
     engine::Scene* scene = factory(level);
     if (scene == nullptr) {
-        return false;
+        return "the game has no play scene yet";
     }
     engine::Director::getInstance()->replaceScene(scene);
-    return true;
+    return {};
 }
 
 // What a --render run needs of the offscreen window's drawing.
@@ -187,10 +211,12 @@ int runWindowed(const platform::LaunchOptions& options, const engine::GLContextA
     }
     window->installServices(*director);
     application.applicationDidFinishLaunching();
-    if (options.level && !startLevel(host, *options.level)) {
-        std::cerr << kGameName << ": --level " << *options.level
-                  << ": the game has no play scene yet\n";
-        return 1;
+    if (options.level) {
+        const std::string error = startLevel(host, *options.level);
+        if (!error.empty()) {
+            std::cerr << kGameName << ": --level " << *options.level << ": " << error << "\n";
+            return 1;
+        }
     }
     window->run(*director, {[&application] { application.applicationDidEnterBackground(); },
                             [&application] { application.applicationWillEnterForeground(); }});
@@ -245,9 +271,7 @@ int runGame(const platform::LaunchOptions& options, const Directories& directori
     return status;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int startFromCommandLine(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const platform::ParsedCommandLine parsed = platform::parseCommandLine(arguments);
     if (!parsed.error.empty()) {
@@ -268,4 +292,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     return runGame(parsed.options, *directories, *script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Whatever an input does, the player gets a message and a status, never an abort.
+    try {
+        return startFromCommandLine(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << kGameName << ": " << error.what() << "\n";
+    } catch (...) {
+        std::cerr << kGameName << ": stopped by an unexpected error\n";
+    }
+    return 2;
 }

@@ -20,3 +20,9 @@ for preset in debug asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+# The fuzz targets, 20 s each, where clang is there to build them.
+if command -v clang++ >/dev/null 2>&1; then
+    bash tools/fuzz.sh 20
+else
+    echo "test.sh: no clang++, the fuzz targets are skipped"
+fi

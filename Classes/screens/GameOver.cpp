@@ -106,8 +106,7 @@ bool GameOver::init() {
 
     const int level = WhichLevel;
     revealStars(score1);
-    Progress::RecordBestStars(level, score1);
-    Progress::UnlockNextLevel(level);
+    Progress::RecordWin(level, score1);
     Progress::SubmitLeaderboardTotals(Progress::ComputeLeaderboardTotals());
 
     if (isIphone) {

@@ -169,7 +169,7 @@ void LevelScreen::createStars() {
 
 void LevelScreen::showBestStars() {
     for (int level = 1; level <= LevelTotal; ++level) {
-        const int best = store().getIntegerForKey(Progress::LevelStarsKey(level));
+        const int best = Progress::StoredStars(level);
         if (best < 1 || best > StarSlots) {
             continue;
         }

@@ -39,23 +39,25 @@ std::string ThreeStarFlagKey(int level) {
     return levelKey("ThreeStarLevelNo%d", level);
 }
 
-void RecordBestStars(int level, unsigned stars) {
-    engine::KeyValueStore& kv = store();
+namespace {
+
+void addBestStars(engine::KeyValueStore::Batch& batch, int level, unsigned stars) {
+    const engine::KeyValueStore& kv = store();
     switch (stars) {
     case 3:
-        kv.setBoolForKey(ThreeStarFlagKey(level), true);
-        kv.setIntegerForKey(LevelStarsKey(level), 3);
+        batch.setBoolForKey(ThreeStarFlagKey(level), true);
+        batch.setIntegerForKey(LevelStarsKey(level), 3);
         break;
     case 2:
         if (!kv.getBoolForKey(ThreeStarFlagKey(level))) {
-            kv.setIntegerForKey(LevelStarsKey(level), 2);
+            batch.setIntegerForKey(LevelStarsKey(level), 2);
         }
-        kv.setBoolForKey(TwoStarFlagKey(level), true);
+        batch.setBoolForKey(TwoStarFlagKey(level), true);
         break;
     case 1:
         if (!kv.getBoolForKey(TwoStarFlagKey(level)) &&
             !kv.getBoolForKey(ThreeStarFlagKey(level))) {
-            kv.setIntegerForKey(LevelStarsKey(level), 1);
+            batch.setIntegerForKey(LevelStarsKey(level), 1);
         }
         break;
     default:
@@ -63,11 +65,37 @@ void RecordBestStars(int level, unsigned stars) {
     }
 }
 
-void UnlockNextLevel(int level) {
+void addNextLevelUnlock(engine::KeyValueStore::Batch& batch, int level) {
     // A key past the last level would open nothing and only clutter the store.
     if (level < kLastLevel) {
-        UnlockLevel(level + 1);
+        batch.setBoolForKey(UnlockLevelKey(level + 1), true);
     }
+}
+
+} // namespace
+
+int StoredStars(int level) {
+    const int stars = store().getIntegerForKey(LevelStarsKey(level));
+    return stars >= 0 && stars <= 3 ? stars : 0;
+}
+
+void RecordWin(int level, unsigned stars) {
+    engine::KeyValueStore::Batch batch;
+    addBestStars(batch, level, stars);
+    addNextLevelUnlock(batch, level);
+    store().commit(batch);
+}
+
+void RecordBestStars(int level, unsigned stars) {
+    engine::KeyValueStore::Batch batch;
+    addBestStars(batch, level, stars);
+    store().commit(batch);
+}
+
+void UnlockNextLevel(int level) {
+    engine::KeyValueStore::Batch batch;
+    addNextLevelUnlock(batch, level);
+    store().commit(batch);
 }
 
 bool IsLevelUnlocked(int level) {
@@ -82,7 +110,7 @@ LeaderboardTotals ComputeLeaderboardTotals() {
     const engine::KeyValueStore& kv = store();
     LeaderboardTotals totals;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        totals.stars += kv.getIntegerForKey(LevelStarsKey(level));
+        totals.stars += StoredStars(level);
         if (kv.getBoolForKey(UnlockLevelKey(level))) {
             ++totals.unlockedLevels;
         }

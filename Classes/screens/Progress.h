@@ -21,6 +21,14 @@ std::string LevelStarsKey(int level);
 std::string TwoStarFlagKey(int level);
 std::string ThreeStarFlagKey(int level);
 
+// The best star count stored for `level`, 0 to 3; anything else in the store (written by
+// another version, or damaged) reads as 0. Every reader of a star count goes through this.
+int StoredStars(int level);
+
+// A win of `level` with `stars`: its best stars and the next level's unlock, committed to the
+// store together, so a run killed midway keeps either the old progress or all of the new.
+void RecordWin(int level, unsigned stars);
+
 // Records a win of `level` with `stars`. The flags of earlier 2- and 3-star wins, not the stored
 // count, keep a lower result from replacing a higher one. A win without stars (or with a count
 // no level can give) touches no star key.

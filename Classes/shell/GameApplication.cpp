@@ -31,10 +31,11 @@ void storeDefaults() {
     store.setFloatForKey("ScaleRatio", 1.0f);
     store.flush();
     if (!store.getBoolForKey("IasAppLoadeFirstTime")) {
-        store.setBoolForKey("IasAppLoadeFirstTime", true);
-        store.flush();
-        store.setIntegerForKey("TotaleCoins", 0);
-        store.flush();
+        // The first-launch flag goes down only together with the defaults it stands for.
+        engine::KeyValueStore::Batch firstLaunch;
+        firstLaunch.setBoolForKey("IasAppLoadeFirstTime", true);
+        firstLaunch.setIntegerForKey("TotaleCoins", 0);
+        store.commit(firstLaunch);
     }
 }
 
@@ -87,7 +88,11 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
-    engine::Director::getInstance()->stopAnimation();
+    engine::Director* director = engine::Director::getInstance();
+    director->stopAnimation();
+    // A game in the background may be closed without another write: progress a lock held back
+    // gets one more try now.
+    director->getKeyValueStore().flush();
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -2,7 +2,10 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -63,28 +66,23 @@ std::optional<PlistDictionary> readTopDictionary(const std::string& xml, std::st
     return result;
 }
 
+// Reads numbers held to what their fields can take; the first one out of range is kept as the
+// file's error.
 class Reader {
 public:
     explicit Reader(const PlistDictionary& dictionary) : dictionary_(dictionary) {}
 
     float number(const char* key, float fallback = 0.0f) const {
-        const auto it = dictionary_.find(key);
-        if (it == dictionary_.end()) {
-            return fallback;
-        }
-        if (const double* value = std::get_if<double>(&it->second)) {
-            return static_cast<float>(*value);
-        }
-        // Some tools write numbers as strings.
-        const std::string& text = std::get<std::string>(it->second);
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        return end == text.c_str() ? fallback : static_cast<float>(value);
+        constexpr double kLimit = std::numeric_limits<float>::max();
+        return static_cast<float>(checked(key, fallback, -kLimit, kLimit));
     }
 
     int integer(const char* key, int fallback = 0) const {
-        return static_cast<int>(number(key, static_cast<float>(fallback)));
+        return static_cast<int>(checked(key, fallback, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
     }
+
+    const std::string& error() const { return error_; }
 
     std::string text(const char* key) const {
         const auto it = dictionary_.find(key);
@@ -101,7 +99,40 @@ public:
     }
 
 private:
+    std::optional<double> raw(const char* key) const {
+        const auto it = dictionary_.find(key);
+        if (it == dictionary_.end()) {
+            return std::nullopt;
+        }
+        if (const double* value = std::get_if<double>(&it->second)) {
+            return *value;
+        }
+        // Some tools write numbers as strings.
+        const std::string& text = std::get<std::string>(it->second);
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str()) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    double checked(const char* key, double fallback, double low, double high) const {
+        const std::optional<double> value = raw(key);
+        if (!value) {
+            return fallback;
+        }
+        if (!std::isfinite(*value) || *value < low || *value > high) {
+            if (error_.empty()) {
+                error_ = std::string(key) + " is out of range";
+            }
+            return fallback;
+        }
+        return *value;
+    }
+
     const PlistDictionary& dictionary_;
+    mutable std::string error_;
 };
 
 } // namespace
@@ -140,10 +171,15 @@ std::optional<ParticleConfig> parseParticlePlist(const std::string& xml, std::st
     config.textureFileName = read.text("textureFileName");
     config.blendFuncSource = read.integer("blendFuncSource");
     config.blendFuncDestination = read.integer("blendFuncDestination");
+    if (!read.error().empty()) {
+        error = read.error();
+        return std::nullopt;
+    }
     if (config.maxParticles < 0) {
         error = "negative maxParticles";
         return std::nullopt;
     }
+    config.maxParticles = std::min(config.maxParticles, kMaxParticlesPerEmitter);
     return config;
 }
 

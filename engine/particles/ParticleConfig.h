@@ -15,6 +15,10 @@ struct ParticleColor {
     float a = 0.0f;
 };
 
+// The most particles one emitter keeps alive. The game's own effects use at most 60; a file
+// asking for more gets this many.
+inline constexpr int kMaxParticlesPerEmitter = 5000;
+
 // What a particle file describes; angles in degrees counter-clockwise, times in seconds.
 struct ParticleConfig {
     int maxParticles = 0;

@@ -253,11 +253,13 @@ AnimationData parseAnimation(const std::string& name, const json& item,
                               "\"");
         }
         if (timelines.contains("color")) {
+            // Clang 14 lets no lambda capture a structured binding.
+            const std::string& slotLabel = slotName;
             slot.color = parseKeys<ColorKey>(
                 timelines.at("color"), "animation \"" + name + "\" slot \"" + slotName + "\" color",
                 latest, [&](const json& key, ColorKey& out) {
                     if (!key.contains("color")) {
-                        throw FormatError("a colour key of \"" + slotName + "\" has no colour");
+                        throw FormatError("a colour key of \"" + slotLabel + "\" has no colour");
                     }
                     out.color = parseColor(key.at("color"));
                 });

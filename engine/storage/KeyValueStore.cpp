@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -29,21 +30,43 @@ constexpr const char* kListAll = "SELECT key, type, value FROM key_values ORDER 
 // Companion files SQLite keeps next to a database; they travel with it when it is moved aside.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-// Failures that say the file itself is unusable, as opposed to the place around it (a full
-// disk, a lock held by another process, a read-only directory), where moving the file aside
-// would only hide a healthy store.
-bool fileIsUnusable(int rc) {
+// Only these say the file itself is damaged. Anything else (a lock held by another process,
+// companion files that cannot be opened, a read-only place, a schema of another version) leaves
+// a healthy store behind, which moving aside would hide from the player.
+bool fileIsCorrupt(int rc) {
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_ERROR:
-    case SQLITE_SCHEMA:
-    case SQLITE_FORMAT:
         return true;
     default:
         return false;
     }
+}
+
+// Waiting for another process's lock blocks the frame loop, so a write gives up at once and
+// is tried again later.
+constexpr int kBusyTimeoutMs = 3;
+
+// A path as an SQLite URI's path: the characters a URI gives meaning to are escaped.
+std::string uriPath(const fs::path& file) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    std::string out;
+    for (const unsigned char c : (error ? file : absolute).string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool isEmptyFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !error;
 }
 
 std::string timestamp() {
@@ -106,14 +129,20 @@ int truncateToInt(double value) {
     return static_cast<int>(value);
 }
 
-// Reads the row a statement stands on (columns key, type, value).
+// Reads the row a statement stands on (columns key, type, value); none for a row this store
+// cannot have written.
 std::optional<KeyValueStore::Entry> entryFromRow(sqlite3_stmt* statement) {
     const auto type = typeFromName(sqlite3_column_text(statement, 1));
-    if (!type || sqlite3_column_type(statement, 2) == SQLITE_NULL) {
+    if (!type || sqlite3_column_type(statement, 0) == SQLITE_NULL ||
+        sqlite3_column_type(statement, 2) == SQLITE_NULL) {
         return std::nullopt;
     }
     KeyValueStore::Entry entry;
-    entry.key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    const unsigned char* key = sqlite3_column_text(statement, 0);
+    if (key == nullptr) {
+        return std::nullopt;
+    }
+    entry.key = reinterpret_cast<const char*>(key);
     entry.type = *type;
     switch (*type) {
     case KeyValueStore::ValueType::Bool:
@@ -171,6 +200,8 @@ KeyValueStore::KeyValueStore(fs::path file, DebugLog& log) : file_(std::move(fil
 }
 
 KeyValueStore::~KeyValueStore() {
+    // The last chance for writes a lock held back.
+    writeUnsaved();
     close();
 }
 
@@ -182,27 +213,49 @@ void KeyValueStore::close() {
 }
 
 int KeyValueStore::open(const std::string& location) {
+    int rc = connect(location);
+    if (rc == SQLITE_OK) {
+        rc = configureJournal();
+    }
+    if (rc == SQLITE_OK) {
+        rc = checkIntegrity();
+    }
+    if (rc == SQLITE_OK) {
+        rc = prepareStatements();
+    }
+    return rc;
+}
+
+int KeyValueStore::connect(const std::string& location) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    const int rc = sqlite3_open_v2(location.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         return rc;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
-    // The write-ahead log with a full sync on every commit: a committed write survives the
-    // process being killed, and a power cut too.
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    return SQLITE_OK;
+}
+
+// The write-ahead log with a full sync on every commit: a committed write survives the process
+// being killed, and a power cut too.
+int KeyValueStore::configureJournal() {
     for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
-        rc = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db_.get(), setup, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             return rc;
         }
     }
-    // A damaged page further in would otherwise only show when some later read reaches it.
+    return SQLITE_OK;
+}
+
+// A damaged page further in would otherwise only show when some later read reaches it.
+int KeyValueStore::checkIntegrity() {
     std::string verdict;
-    rc = sqlite3_exec(
-        raw, "PRAGMA quick_check",
+    const int rc = sqlite3_exec(
+        db_.get(), "PRAGMA quick_check",
         [](void* out, int, char** values, char**) {
             auto& text = *static_cast<std::string*>(out);
             if (text.empty() && values[0] != nullptr) {
@@ -214,24 +267,27 @@ int KeyValueStore::open(const std::string& location) {
     if (rc != SQLITE_OK) {
         return rc;
     }
-    if (verdict != "ok") {
-        return SQLITE_CORRUPT;
-    }
-    rc = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr);
+    return verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int KeyValueStore::prepareStatements() {
+    int rc = sqlite3_exec(db_.get(), kSchema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         return rc;
     }
     const std::pair<Statement*, const char*> statements[] = {
         {&select_, kSelect}, {&upsert_, kUpsert}, {&listAll_, kListAll}};
+    // Each is prepared even after one fails, so a copy that cannot be written can still be read.
+    int first = SQLITE_OK;
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* prepared = nullptr;
-        rc = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+        rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
         statement->reset(prepared);
-        if (rc != SQLITE_OK) {
-            return rc;
+        if (first == SQLITE_OK) {
+            first = rc;
         }
     }
-    return SQLITE_OK;
+    return first;
 }
 
 void KeyValueStore::openOrRecover() {
@@ -239,14 +295,17 @@ void KeyValueStore::openOrRecover() {
     if (file_.has_parent_path()) {
         fs::create_directories(file_.parent_path(), error);
     }
+    if (isEmptyFile(file_)) {
+        log_.log("key-value store " + file_.string() + " is empty; starting a fresh store");
+    }
     int rc = open(file_.string());
     if (rc == SQLITE_OK) {
         return;
     }
     const std::string reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
     close();
-    if (fileIsUnusable(rc) && pathExists(file_)) {
-        log_.log("key-value store " + file_.string() + " is unusable (" + reason + ")");
+    if (fileIsCorrupt(rc) && pathExists(file_)) {
+        log_.log("key-value store " + file_.string() + " is corrupt (" + reason + ")");
         if (moveAside()) {
             rc = open(file_.string());
             if (rc == SQLITE_OK) {
@@ -254,16 +313,62 @@ void KeyValueStore::openOrRecover() {
             }
             close();
         }
-    } else {
-        log_.log("key-value store " + file_.string() + " cannot be opened (" + reason +
-                 "); the file is left as it is");
+        log_.log("key-value store kept in memory for this run: progress will not be saved");
+        inMemory_ = true;
+        openFreshInMemory();
+        return;
     }
-    log_.log("key-value store kept in memory for this run: progress will not be saved");
+    // One line tells the whole story: the file is untouched, what it holds is shown, nothing new
+    // reaches it.
     inMemory_ = true;
+    const std::string opening = "key-value store " + file_.string() +
+                                " cannot be opened for writing (" + reason +
+                                "); the file is left as it is";
+    if (pathExists(file_) && openCopyInMemory()) {
+        log_.log(opening +
+                 ", its progress is read into memory: progress will not be saved this run");
+        return;
+    }
+    close();
+    log_.log(opening + ": progress will not be saved this run");
+    openFreshInMemory();
+}
+
+void KeyValueStore::openFreshInMemory() {
     if (open(":memory:") != SQLITE_OK) {
         close();
         log_.log("key-value store unavailable: every key reads 0");
     }
+}
+
+// Reads the file as it stands into a store in memory, so saved progress is still shown. A
+// read-only open sees what the write-ahead log holds too; an immutable one does without the
+// companion files when even they are out of reach.
+bool KeyValueStore::openCopyInMemory() {
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const std::string uri = "file:" + uriPath(file_) + "?" + mode;
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const std::unique_ptr<sqlite3, DatabaseCloser> source(raw);
+        if (rc != SQLITE_OK || connect(":memory:") != SQLITE_OK) {
+            continue;
+        }
+        sqlite3_backup* copy = sqlite3_backup_init(db_.get(), "main", raw, "main");
+        if (copy == nullptr) {
+            close();
+            continue;
+        }
+        rc = sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+        // A foreign table without a unique key cannot take our writes; they stay in memory.
+        prepareStatements();
+        if (rc == SQLITE_DONE && select_ && listAll_) {
+            return true;
+        }
+        close();
+    }
+    return false;
 }
 
 bool KeyValueStore::moveAside() {
@@ -291,7 +396,20 @@ void KeyValueStore::logFailure(const std::string& what) const {
              (db_ ? std::string(sqlite3_errmsg(db_.get())) : std::string("no database")) + ")");
 }
 
+std::optional<KeyValueStore::Entry> KeyValueStore::rowEntry(sqlite3_stmt* statement) const {
+    auto entry = entryFromRow(statement);
+    if (!entry && !skippedRowLogged_) {
+        skippedRowLogged_ = true;
+        log_.log("key-value store " + file_.string() +
+                 ": skipped a row it cannot have written (no key, type or value)");
+    }
+    return entry;
+}
+
 std::optional<KeyValueStore::Entry> KeyValueStore::lookUp(const std::string& key) const {
+    if (const auto kept = unsaved_.find(key); kept != unsaved_.end()) {
+        return kept->second;
+    }
     if (!select_) {
         return std::nullopt;
     }
@@ -300,7 +418,7 @@ std::optional<KeyValueStore::Entry> KeyValueStore::lookUp(const std::string& key
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
-        return entryFromRow(statement);
+        return rowEntry(statement);
     }
     if (rc != SQLITE_DONE) {
         logFailure("reading \"" + key + "\"");
@@ -308,25 +426,92 @@ std::optional<KeyValueStore::Entry> KeyValueStore::lookUp(const std::string& key
     return std::nullopt;
 }
 
-void KeyValueStore::write(const std::string& key, ValueType type,
-                          std::variant<bool, int, float> value) {
-    if (!upsert_) {
-        return;
-    }
+bool KeyValueStore::writeRow(const Entry& entry) {
     sqlite3_stmt* statement = upsert_.get();
     const StatementUse use(statement);
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, typeName(type), -1, SQLITE_STATIC);
-    if (const float* real = std::get_if<float>(&value)) {
+    sqlite3_bind_text(statement, 1, entry.key.data(), static_cast<int>(entry.key.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, typeName(entry.type), -1, SQLITE_STATIC);
+    if (const float* real = std::get_if<float>(&entry.value)) {
         sqlite3_bind_double(statement, 3, static_cast<double>(*real));
-    } else if (const int* integer = std::get_if<int>(&value)) {
+    } else if (const int* integer = std::get_if<int>(&entry.value)) {
         sqlite3_bind_int64(statement, 3, *integer);
     } else {
-        sqlite3_bind_int64(statement, 3, std::get<bool>(value) ? 1 : 0);
+        sqlite3_bind_int64(statement, 3, std::get<bool>(entry.value) ? 1 : 0);
     }
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        logFailure("writing \"" + key + "\"");
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+// Commits every write still kept in memory as one transaction, or none of them.
+bool KeyValueStore::writeUnsaved() {
+    if (unsaved_.empty()) {
+        return true;
     }
+    if (!upsert_) {
+        return false;
+    }
+    sqlite3* db = db_.get();
+    bool written = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (written) {
+        for (const auto& [key, entry] : unsaved_) {
+            if (!writeRow(entry)) {
+                written = false;
+                break;
+            }
+        }
+        written = written && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    if (!written) {
+        const std::string reason = sqlite3_errmsg(db);
+        if (sqlite3_get_autocommit(db) == 0) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        if (!unsavedLogged_) {
+            unsavedLogged_ = true;
+            log_.log("key-value store " + file_.string() + " cannot be written (" + reason +
+                     "): progress is not being saved for now; it is kept in memory and "
+                     "written once the store takes writes again");
+        }
+        return false;
+    }
+    if (unsavedLogged_) {
+        unsavedLogged_ = false;
+        log_.log("key-value store " + file_.string() + " takes writes again; progress is saved");
+    }
+    unsaved_.clear();
+    return true;
+}
+
+void KeyValueStore::keep(const Entry& entry) {
+    unsaved_.insert_or_assign(entry.key, entry);
+}
+
+void KeyValueStore::commit(const Batch& batch) {
+    for (const Entry& entry : batch.writes_) {
+        const float* real = std::get_if<float>(&entry.value);
+        if (real != nullptr && std::isnan(*real)) {
+            log_.log("key-value store: refused to store NaN under \"" + entry.key + "\"");
+            continue;
+        }
+        keep(entry);
+    }
+    writeUnsaved();
+}
+
+void KeyValueStore::flush() {
+    writeUnsaved();
+}
+
+void KeyValueStore::Batch::setBoolForKey(const std::string& key, bool value) {
+    writes_.push_back({key, ValueType::Bool, value});
+}
+
+void KeyValueStore::Batch::setIntegerForKey(const std::string& key, int value) {
+    writes_.push_back({key, ValueType::Integer, value});
+}
+
+void KeyValueStore::Batch::setFloatForKey(const std::string& key, float value) {
+    writes_.push_back({key, ValueType::Float, value});
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key) const {
@@ -357,38 +542,47 @@ float KeyValueStore::getFloatForKey(const std::string& key) const {
 }
 
 void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
-    write(key, ValueType::Bool, value);
+    Batch batch;
+    batch.setBoolForKey(key, value);
+    commit(batch);
 }
 
 void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
-    write(key, ValueType::Integer, value);
+    Batch batch;
+    batch.setIntegerForKey(key, value);
+    commit(batch);
 }
 
 void KeyValueStore::setFloatForKey(const std::string& key, float value) {
-    if (std::isnan(value)) {
-        log_.log("key-value store: refused to store NaN under \"" + key + "\"");
-        return;
-    }
-    write(key, ValueType::Float, value);
+    Batch batch;
+    batch.setFloatForKey(key, value);
+    commit(batch);
 }
 
 std::vector<KeyValueStore::Entry> KeyValueStore::entries() const {
-    std::vector<Entry> all;
-    if (!listAll_) {
-        return all;
-    }
-    sqlite3_stmt* statement = listAll_.get();
-    const StatementUse use(statement);
-    int rc = sqlite3_step(statement);
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) {
-        if (auto entry = entryFromRow(statement)) {
-            all.push_back(std::move(*entry));
+    std::map<std::string, Entry> all;
+    if (listAll_) {
+        sqlite3_stmt* statement = listAll_.get();
+        const StatementUse use(statement);
+        int rc = sqlite3_step(statement);
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) {
+            if (auto entry = rowEntry(statement)) {
+                all.insert_or_assign(entry->key, std::move(*entry));
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            logFailure("listing the keys");
         }
     }
-    if (rc != SQLITE_DONE) {
-        logFailure("listing the keys");
+    for (const auto& [key, entry] : unsaved_) {
+        all.insert_or_assign(key, entry);
     }
-    return all;
+    std::vector<Entry> sorted;
+    sorted.reserve(all.size());
+    for (auto& [key, entry] : all) {
+        sorted.push_back(std::move(entry));
+    }
+    return sorted;
 }
 
 } // namespace engine

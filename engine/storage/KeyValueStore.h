@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,20 +17,26 @@ class DebugLog;
 
 // Booleans, integers and floats under text keys, kept in an SQLite file.
 //
-// Every write is its own committed transaction (write-ahead log, full sync), so nothing waits
-// for a flush: a process killed right after a set call still finds the value on the next run.
+// Every write is committed as it is made (write-ahead log, full sync), so nothing waits for a
+// flush: a process killed right after a set call still finds the value on the next run. Writes
+// that belong together go in one Batch, committed as one transaction: all of them or none.
 //
 // Reads: a key never written reads false / 0. A key written as one type and read as another
 // reads the natural conversion: a bool reads as 0 or 1; an integer or float reads as a bool by
 // being non-zero; an integer reads as the float nearest to it; a float reads as an integer by
-// truncation toward zero, clamped to the integer range, NaN reading 0.
+// truncation toward zero, clamped to the integer range, NaN reading 0. Rows this store cannot
+// have written (no key, an unknown type, no value) are skipped, and the first one is logged.
 //
-// A file that cannot be opened or holds no sound store is never deleted: it is moved aside as
-// "<file>.corrupt-YYYYmmdd-HHMMSS" (with whatever log SQLite left beside it), the move is
-// logged, and a fresh store takes its place. If even that fails the store lives in memory for
-// this run, and says so in the log. A file that is merely out of reach (locked by another
-// process, a full disk, a read-only place) is left untouched, and the run also keeps its store
-// in memory.
+// Only a file SQLite finds corrupt (or not a database at all) is moved aside, never deleted: as
+// "<file>.corrupt-YYYYmmdd-HHMMSS" (with whatever log SQLite left beside it), the move is logged,
+// and a fresh store takes its place. A file that is merely out of reach (its companion files
+// unopenable, a read-only place, a foreign schema) is left untouched: what it holds is read into
+// memory and the run goes on there, saying once that progress will not be saved.
+//
+// A write the file cannot take right now (another process holds it locked, the disk is full)
+// costs the frame a few milliseconds at most: the value is kept in memory, read back from there,
+// and written with the next write or flush once the file takes writes again. The first such
+// failure is logged once.
 class KeyValueStore {
 public:
     enum class ValueType { Bool, Integer, Float };
@@ -38,6 +45,19 @@ public:
         std::string key;
         ValueType type = ValueType::Integer;
         std::variant<bool, int, float> value;
+    };
+
+    // Writes committed together by commit().
+    class Batch {
+    public:
+        void setBoolForKey(const std::string& key, bool value);
+        void setIntegerForKey(const std::string& key, int value);
+        void setFloatForKey(const std::string& key, float value);
+        bool empty() const { return writes_.empty(); }
+
+    private:
+        friend class KeyValueStore;
+        std::vector<Entry> writes_;
     };
 
     KeyValueStore(std::filesystem::path file, DebugLog& log);
@@ -54,9 +74,15 @@ public:
     // A NaN cannot be kept (SQLite has no NaN): that write is refused and logged.
     void setFloatForKey(const std::string& key, float value);
 
-    // Every write has already been committed; kept so callers written against flushing stores
-    // work unchanged.
-    void flush() {}
+    // Every write of the batch, in one transaction. A NaN in it is refused and logged.
+    void commit(const Batch& batch);
+
+    // Writes that the file could not take yet are tried again; everything else has already been
+    // committed.
+    void flush();
+
+    // Writes kept in memory until the file takes them.
+    bool hasUnsavedWrites() const { return !unsaved_.empty(); }
 
     // Every key, sorted, with its stored type and value.
     std::vector<Entry> entries() const;
@@ -79,11 +105,20 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     int open(const std::string& location);
+    int connect(const std::string& location);
+    int configureJournal();
+    int checkIntegrity();
+    int prepareStatements();
     void openOrRecover();
+    bool openCopyInMemory();
+    void openFreshInMemory();
     bool moveAside();
     void close();
     std::optional<Entry> lookUp(const std::string& key) const;
-    void write(const std::string& key, ValueType type, std::variant<bool, int, float> value);
+    std::optional<Entry> rowEntry(sqlite3_stmt* statement) const;
+    void keep(const Entry& entry);
+    bool writeUnsaved();
+    bool writeRow(const Entry& entry);
     void logFailure(const std::string& what) const;
 
     std::filesystem::path file_;
@@ -93,6 +128,10 @@ private:
     Statement upsert_;
     Statement listAll_;
     bool inMemory_ = false;
+    // Written but not yet committed, newest value per key; read before the file.
+    std::map<std::string, Entry> unsaved_;
+    bool unsavedLogged_ = false;
+    mutable bool skippedRowLogged_ = false;
 };
 
 } // namespace engine

@@ -32,14 +32,26 @@ HeadlessRunner::HeadlessRunner(HeadlessRun run, DesktopHost& host, DesktopPlugin
       driver_(director().getOpenGLView() != nullptr ? director().getOpenGLView()->getFrameSize()
                                                     : engine::Size{1024.0f, 768.0f}) {}
 
+HeadlessRunner::~HeadlessRunner() {
+    if (installed_) {
+        // Sounds the teardown stops (the start whistle of a run ended early) are stamped with
+        // the last frame, not read from a runner that is gone.
+        director().setAudio(
+            std::make_unique<engine::RecordingAudioEngine>([last = frame_] { return last; }));
+    }
+}
+
 void HeadlessRunner::installServices() {
+    installed_ = true;
     director().setAudio(std::make_unique<engine::RecordingAudioEngine>([this] { return frame_; }));
 }
 
 nlohmann::json HeadlessRunner::run(engine::Application& application) {
     if (run_.level) {
-        if (!run_.startLevel || !run_.startLevel(*run_.level)) {
-            fail("--level " + std::to_string(*run_.level) + ": the game has no play scene yet");
+        const std::string error =
+            run_.startLevel ? run_.startLevel(*run_.level) : "the game has no play scene yet";
+        if (!error.empty()) {
+            fail("--level " + std::to_string(*run_.level) + ": " + error);
         }
     }
     if (!run_.drawing) {

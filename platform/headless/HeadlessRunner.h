@@ -36,9 +36,9 @@ struct HeadlessRun {
     std::vector<ScriptCommand> script;
     std::optional<int> level;
     bool dumpNodes = false;
-    // Puts level N in place of the splash once the resources are unpacked; false when the game
-    // has no play scene to start.
-    std::function<bool(int level)> startLevel;
+    // Puts level N in place of the splash once the resources are unpacked; empty when it did,
+    // else why not (no play scene, the unpack failed).
+    std::function<std::string(int level)> startLevel;
     // Adds the game's shared values (WhichLevel, score1) to the report.
     std::function<void(nlohmann::json& report)> addGameValues;
     // Absent: frames are stepped without being drawn.
@@ -54,6 +54,10 @@ public:
     static constexpr long kAwaitLimit = 3600;
 
     HeadlessRunner(HeadlessRun run, DesktopHost& host, DesktopPluginKit& kit);
+    // The director, and the scene it tears down later, outlive the runner: its recorder goes.
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
     // Sound events are stamped with the runner's frames; call before the launch hook.
     void installServices();
@@ -83,6 +87,7 @@ private:
     std::vector<const ScriptCommand*> screenshots_;
     std::vector<std::string> errors_;
     bool stopped_ = false;
+    bool installed_ = false;
 };
 
 } // namespace platform

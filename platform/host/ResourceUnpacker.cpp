@@ -90,6 +90,13 @@ std::optional<std::string> fingerprintOf(const fs::path& archive) {
     return std::string(text);
 }
 
+// Something other than a file in the archive's place (a FIFO, a device, a directory).
+bool isNotAFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
 // Names must stay below the cache directory: relative, without "..", with either slash.
 bool isSafeEntryName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.front() == '\\') {
@@ -122,6 +129,9 @@ bool isPlainFileOrDirectory(zip_t* archive, zip_uint64_t index) {
 
 Outcome<std::vector<Entry>> checkEntries(zip_t* archive, const UnpackLimits& limits) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries) {
+        return {std::nullopt, "archive has more entries than the cap"};
+    }
     std::vector<Entry> entries;
     std::uint64_t total = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
@@ -324,6 +334,9 @@ bool ResourceUnpacker::unpack(const std::string& key) const {
     const fs::path cacheRoot = fs::canonical(cacheDirectory_, ec);
     if (ec) {
         return fail("cannot create the cache directory " + cacheDirectory_.string());
+    }
+    if (isNotAFile(archive_)) {
+        return fail("the archive " + archive_.string() + " is not a regular file");
     }
     const auto fingerprint = fingerprintOf(archive_);
     if (!fingerprint) {

@@ -14,14 +14,17 @@ struct UnpackLimits {
     static constexpr std::uint64_t kMiB = 1024 * 1024;
     std::uint64_t maxEntrySize = 64 * kMiB;
     std::uint64_t maxTotalSize = 256 * kMiB;
+    // Far above the game's own archive; listing more would hold the frame clock for minutes.
+    std::uint64_t maxEntries = 2048;
 };
 
 // Unpacks the encrypted resource archive into the cache directory.
 //
-// Every entry is checked before anything is written: an absolute path, a ".." component, a
-// symbolic link or special file, an entry that is not AES-256 encrypted, or sizes over the caps
-// fail the whole unpack. Files are written under a temporary name and renamed into place; a
-// marker holding the archive's fingerprint is written last, so an interrupted unpack is never
+// Only a regular file is read as the archive (a FIFO or a device would never end). Every entry
+// is checked before anything is written: more entries than the cap, an absolute path, a ".."
+// component, a symbolic link or special file, an entry that is not AES-256 encrypted, or sizes over
+// the caps fail the whole unpack. Files are written under a temporary name and renamed into place;
+// a marker holding the archive's fingerprint is written last, so an interrupted unpack is never
 // taken for a complete one, and a later run skips the work when the marker matches and every
 // file is still in place. The key is never logged.
 class ResourceUnpacker {

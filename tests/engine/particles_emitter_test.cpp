@@ -78,6 +78,37 @@ TEST(ParticlePlist, AbsentKeysTakeDefaultsAndBrokenFilesFail) {
     }
 }
 
+std::string plistWith(const std::string& key, const std::string& value) {
+    return "<plist><dict><key>" + key + "</key>" + value + "</dict></plist>";
+}
+
+TEST(ParticlePlist, NumbersOutOfTheirFieldsRangeFailTheFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"maxParticles", "<integer>2147483648</integer>"},
+        {"maxParticles", "<real>-1e30</real>"},
+        {"emitterType", "<string>9e18</string>"},
+        {"blendFuncSource", "<integer>nan</integer>"},
+        {"speed", "<real>1e39</real>"},
+        {"gravityx", "<real>-inf</real>"},
+        {"startColorRed", "<real>1e300</real>"},
+    };
+    for (const auto& [key, value] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseParticlePlist(plistWith(key, value), error).has_value()) << key;
+        EXPECT_EQ(error, std::string(key) + " is out of range");
+    }
+}
+
+TEST(ParticlePlist, ACountAboveTheCapIsCapped) {
+    std::string error;
+    const auto huge =
+        parseParticlePlist(plistWith("maxParticles", "<integer>2000000000</integer>"), error);
+    ASSERT_TRUE(huge.has_value()) << error;
+    EXPECT_EQ(huge->maxParticles, engine::kMaxParticlesPerEmitter);
+    const auto fit = parseParticlePlist(plistWith("maxParticles", "<integer>60</integer>"), error);
+    EXPECT_EQ(fit->maxParticles, 60);
+}
+
 TEST(ParticleEmitter, EmitsAtMaxOverLifespanUntilItsDurationEnds) {
     SeededRandom random;
     ParticleEmitter emitter(tinyConfig());

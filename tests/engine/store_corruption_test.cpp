@@ -130,7 +130,7 @@ TEST(CorruptStoreAgain, ASecondDamageKeepsBothAsideFiles) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first damage", "second damage"}));
 }
 
-TEST(CorruptStoreAgain, AnEmptyFileIsAFreshStoreNotADamagedOne) {
+TEST(CorruptStoreAgain, AnEmptyFileIsAFreshStoreNotADamagedOneAndSaysSo) {
     ScratchDirectory scratch;
     const fs::path file = scratch / "kickbounce.sqlite";
     writeFile(file, "");
@@ -140,7 +140,8 @@ TEST(CorruptStoreAgain, AnEmptyFileIsAFreshStoreNotADamagedOne) {
     store.setBoolForKey("Firsttimehelp", true);
     EXPECT_TRUE(store.getBoolForKey("Firsttimehelp"));
     EXPECT_TRUE(asideFiles(file).empty());
-    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("is empty; starting a fresh store"), std::string::npos);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,30 @@ TEST_F(ProgressTest, TotalsAreReadAfreshFromTheStoreForLevelsOneTo150Only) {
     store().setIntegerForKey("LevelNo77", 1);
     store().setBoolForKey("UnlockLevel2", false);
     EXPECT_EQ(Progress::ComputeLeaderboardTotals(), (Progress::LeaderboardTotals{6, 2}));
+}
+
+// Written by another version of the game or damaged: held to the counts a level can give.
+TEST_F(ProgressTest, AStoredStarCountOutOfRangeReadsAsNoStars) {
+    const int stored[] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1, 4};
+    for (int level = 1; level <= 150; ++level) {
+        store().setIntegerForKey(Progress::LevelStarsKey(level), stored[level % 4]);
+    }
+    store().setIntegerForKey(Progress::LevelStarsKey(3), 3);
+    store().setIntegerForKey(Progress::LevelStarsKey(150), 0);
+    EXPECT_EQ(Progress::StoredStars(1), 0);
+    EXPECT_EQ(Progress::StoredStars(3), 3);
+    EXPECT_EQ(Progress::ComputeLeaderboardTotals().stars, 3);
+}
+
+TEST_F(ProgressTest, AWinRecordsItsStarsAndOpensTheNextLevel) {
+    Progress::RecordWin(7, 3);
+    Progress::RecordWin(8, 0);
+    Progress::RecordWin(150, 2);
+    EXPECT_EQ(starKeys(7), (StarKeys{3, false, true}));
+    EXPECT_EQ(starKeys(150), (StarKeys{2, true, false}));
+    EXPECT_THAT(storedKeys(),
+                ::testing::ElementsAre("LevelNo150", "LevelNo7", "ThreeStarLevelNo7",
+                                       "TowStarLevelNo150", "UnlockLevel8", "UnlockLevel9"));
 }
 
 TEST_F(ProgressTest, ATotalOfEveryLevelWonWithThreeStarsIs450) {

@@ -94,8 +94,8 @@ TEST_F(LevelSelection, ButtonsShowTheBestStarCountStored) {
         }
         ++level;
     }
-    // The total adds what is stored, out-of-range counts included.
-    EXPECT_EQ(kit().submissions.front(), (std::pair<std::string, std::int64_t>{"ldb1", 9}));
+    // The total adds the counts as shown: one out of range adds nothing.
+    EXPECT_EQ(kit().submissions.front(), (std::pair<std::string, std::int64_t>{"ldb1", 6}));
     EXPECT_EQ(kit().submissions.back(), (std::pair<std::string, std::int64_t>{"ldb2", 7}));
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -152,6 +155,41 @@ TEST_F(ResourceUnpackerTest, RefusesEntriesOverTheSizeCaps) {
     EXPECT_FALSE(unpackWith({.maxEntrySize = 599, .maxTotalSize = 1200}));
     EXPECT_FALSE(unpackWith({.maxEntrySize = 600, .maxTotalSize = 1199}));
     EXPECT_FALSE(fs::exists(cache() / "a.bin"));
+}
+
+TEST_F(ResourceUnpackerTest, RefusesMoreEntriesThanTheCap) {
+    std::vector<ZipEntry> many;
+    for (int n = 0; n <= 2048; ++n) {
+        many.push_back({"f" + std::to_string(n), "", Kind::PlainFile});
+    }
+    ASSERT_TRUE(fixture::writeArchive(archive(), many, kKey));
+    EXPECT_FALSE(unpack(kKey));
+    ASSERT_FALSE(log_.empty());
+    EXPECT_NE(log_.back().find("more entries than the cap"), std::string::npos);
+    EXPECT_FALSE(fs::exists(cache() / "f0"));
+
+    ASSERT_TRUE(fixture::writeArchive(archive(), goodEntries(), kKey));
+    const auto unpackWith = [&](std::uint64_t maxEntries) {
+        fs::remove_all(cache());
+        return ResourceUnpacker(archive(), cache(), {}, {.maxEntries = maxEntries}).unpack(kKey);
+    };
+    EXPECT_TRUE(unpackWith(goodEntries().size()));
+    EXPECT_FALSE(unpackWith(goodEntries().size() - 1));
+}
+
+// A FIFO would wait for a writer and a device would never end: neither is opened.
+TEST_F(ResourceUnpackerTest, ReadsOnlyARegularFileAsTheArchive) {
+    const fs::path fifo = dir_.path() / "fifo.zip";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& notAFile : {fifo, fs::path("/dev/zero"), dir_.path()}) {
+        SCOPED_TRACE(notAFile.string());
+        log_.clear();
+        ResourceUnpacker unpacker(notAFile, cache(),
+                                  [&](const std::string& line) { log_.push_back(line); });
+        EXPECT_FALSE(unpacker.unpack(kKey));
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_NE(log_[0].find("not a regular file"), std::string::npos);
+    }
 }
 
 TEST_F(ResourceUnpackerTest, DoesNotWriteThroughALinkPlantedInTheCache) {

@@ -157,6 +157,19 @@ TEST(HeadlessScript, ReadsEveryKindOfLine) {
     EXPECT_EQ(c[6].file, "/tmp/b.png");
 }
 
+TEST(HeadlessScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto parsed = parseScript("\xEF\xBB\xBF"
+                                    "10 tap 1 2\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 1u);
+    EXPECT_EQ(parsed.commands[0].frame, 10);
+    // Anywhere else it is not part of a script.
+    EXPECT_NE(parseScript("10 tap 1 2\n\xEF\xBB\xBF"
+                          "20 tap 1 2\n")
+                  .error,
+              "");
+}
+
 TEST(HeadlessScript, NamesTheLineItCannotRead) {
     const struct {
         const char* text;

@@ -304,10 +304,16 @@ TEST_F(HeadlessRunnerTest, LevelWithoutAPlaySceneIsReported) {
     restart();
     what.startLevel = [&](int level) {
         started = level == 3 && directorFrame() == 0;
-        return true;
+        return std::string();
     };
     EXPECT_EQ(run(what)["errors"], json::array());
     EXPECT_TRUE(started);
+
+    restart();
+    what.startLevel = [](int) { return std::string("the resources could not be unpacked"); };
+    const json failed = run(what);
+    ASSERT_EQ(failed["errors"].size(), 1u);
+    EXPECT_EQ(failed["errors"][0], "--level 3: the resources could not be unpacked");
 }
 
 // A drawing that writes, as its screenshot, the frame the director has just drawn.

@@ -1,0 +1,100 @@
+// The built game given what a careless user or an attacker gives it: unusable inputs on the
+// command line, an archive that cannot be unpacked, runs ended at awkward moments.
+#include "game_run_fixture.h"
+#include "zip_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using fixture::GameRun;
+using fixture::runGame;
+
+class HostileInput : public ::testing::Test {
+protected:
+    fixture::TempDir scratch;
+    std::string dataDir() const { return "--data-dir '" + (scratch.path() / "D").string() + "'"; }
+};
+
+// The runner's sound recorder must not outlive the runner: the scene torn down after it stops
+// the start whistle still playing at frame 40.
+TEST_F(HostileInput, ARunEndedWhileTheStartWhistlePlaysEndsCleanly) {
+    const GameRun run =
+        runGame("/usr/bin/env", "ASAN_OPTIONS=detect_stack_use_after_return=1 '" +
+                                    std::string(KB_KICKBOUNCE_PROGRAM) +
+                                    "' --headless --level 8 --frames 40 " + dataDir());
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.report["errors"], nlohmann::json::array());
+}
+
+TEST_F(HostileInput, EveryUnusableInputIsAClearErrorWithStatusTwo) {
+    const fs::path fifo = scratch.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fixture::writeFile(scratch.path() / "file", "not a directory");
+    fixture::writeFile(scratch.path() / "bad.txt", "10 jump\n");
+    const std::string s = scratch.path().string();
+    const struct {
+        std::string arguments;
+        const char* says;
+    } cases[] = {
+        {"--script '" + s + "'", "is not a regular file"},
+        {"--script '" + s + "/missing.txt'", "does not exist"},
+        {"--script '" + fifo.string() + "'", "is not a regular file"}, // would wait for a writer
+        {"--script /dev/zero", "is not a regular file"},               // would never end
+        {"--script '" + s + "/bad.txt'", "line 1"},
+        {"--data-dir '" + s + "/file/below'", "cannot make"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string command = "'" + std::string(KB_KICKBOUNCE_PROGRAM) + "' --headless " +
+                                    c.arguments + " 2>&1 >/dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string message;
+        char buffer[512];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            message.append(buffer, n);
+        }
+        const int status = ::pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(message.rfind("kickbounce: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find("terminate"), std::string::npos) << message;
+    }
+}
+
+TEST_F(HostileInput, AScriptStartingWithAByteOrderMarkIsRead) {
+    const fs::path script = scratch.path() / "marked.txt";
+    fixture::writeFile(script, "\xEF\xBB\xBF"
+                               "# made on another system\n5 background\n");
+    const GameRun run = runGame(KB_KICKBOUNCE_PROGRAM,
+                                "--headless --script '" + script.string() + "' " + dataDir());
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.report["frames"], 5);
+}
+
+// A copy of the game whose shipped archive is something that cannot be unpacked.
+TEST_F(HostileInput, ALevelWhoseResourcesCannotBeUnpackedIsAnErrorWithStatusOne) {
+    const fs::path bin = scratch.path() / "bin";
+    fs::create_directories(bin / "Resources");
+    fs::copy_file(KB_KICKBOUNCE_PROGRAM, bin / "kickbounce");
+    for (const char* shipped : {"splash_screen_android.png", "bg.mp3", "Arial.ttf"}) {
+        fs::copy_file(fs::path(KB_SHIPPED_RESOURCES_DIR) / shipped, bin / "Resources" / shipped);
+    }
+    ASSERT_EQ(::mkfifo((bin / "Resources" / "kickbounce-resources.zip").c_str(), 0600), 0);
+    const GameRun run = runGame(bin / "kickbounce", "--headless --level 3 --frames 5 " + dataDir());
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.report["errors"].size(), 1u);
+    EXPECT_EQ(run.report["errors"][0],
+              "--level 3: the resources could not be unpacked (see the log)");
+}
+
+} // namespace
