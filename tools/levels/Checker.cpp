@@ -108,8 +108,7 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
     report.turnsInFlight =
         static_cast<int>(std::count_if(script.groups.begin(), script.groups.end(),
                                        [](const TapGroup& g) { return !g.beforeShot; }));
-    report.shotAloneWinsThreeStars =
-        playShotAlone(stage, level, layout, script.shotFrame).wonWithThreeStars();
+    report.shotAloneWinsThreeStars = playShotAlone(stage, level, layout).wonWithThreeStars();
     for (const Encounter& e : report.run.encounters) {
         report.encounters += e.what == Meeting::Player || e.what == Meeting::Obstacle ||
                                      e.what == Meeting::Block || e.what == Meeting::Gate
@@ -138,12 +137,29 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
             report.windows.push_back(c);
         }
     }
+    if (options.windows && !layout.gears.empty()) {
+        // With gears the shot is timed too: it and every turn after it may come a little sooner
+        // or later.
+        const auto shifted = [&](long by) {
+            TimedScript moved = script;
+            moved.shotFrame += by;
+            for (TapGroup& g : moved.groups) {
+                g.first += g.beforeShot ? 0 : by;
+            }
+            return playTaps(stage, level, layout, moved.taps()).wonWithThreeStars();
+        };
+        report.shotWindowHolds = shifted(-7) && shifted(7);
+        report.shotTimed = true;
+    }
     if (options.fewerStars) {
         SolveRequest fewer;
         fewer.level = level;
         fewer.layout = &layout;
-        fewer.shotFrames = {script.shotFrame};
-        fewer.runLimit = 3000;
+        fewer.shotFrames = shotFramesFor(layout);
+        if (fewer.shotFrames.empty()) {
+            fewer.shotFrames = {script.shotFrame};
+        }
+        fewer.runLimit = 800;
         fewer.accept = [](const RunResult& run, const TurnPlan&) {
             return run.ending == Ending::Won && run.stars < 3;
         };
@@ -176,6 +192,9 @@ std::vector<std::string> CheckReport::faults(int level) const {
                             std::to_string(c.group.window()) + " frames" +
                             (c.earliestWins && c.latestWins ? "" : " that does not hold"));
         }
+    }
+    if (shotTimed && !shotWindowHolds) {
+        found.push_back("the shot has no quarter second to land in");
     }
     if (!goalFromOpenSide) {
         found.push_back("the ball does not enter the goal from its open side");

@@ -30,6 +30,8 @@ struct CheckReport {
     std::vector<WindowCheck> windows;
     long narrowestWindow = 0; // frames; large when no tap needs timing
     bool goalFromOpenSide = false;
+    bool shotTimed = false;       // gears make the moment of the shot matter
+    bool shotWindowHolds = false; // the script still wins with the shot 7 frames sooner or later
     int placedPieces = 0;
     int piecesMet = 0;
     double startSetUpsWinning =

@@ -1,5 +1,6 @@
 #include "Designer.h"
 
+#include "BudgetPlan.h"
 #include "Solver.h"
 
 #include "play/levels/LevelCatalogue.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <sstream>
@@ -133,7 +135,8 @@ public:
         set(ball, Content::Ball);
         layout_.ball = at(ball);
         const int players = composition_.players;
-        const int routePlayers = std::max(1, pick((players * 2 + 2) / 3, players));
+        const int routePlayers =
+            players == 0 ? 0 : std::max(1, pick((players * 2 + 2) / 3, players));
         Cell pos = ball;
         Heading h = launch;
         bool done = false;
@@ -210,6 +213,19 @@ public:
             return std::nullopt;
         }
         placeStars();
+        const LevelShare share = shareOf(level_);
+        if (familyPlacedIn(PieceFamily::Gate, level_) && !placeGate(share.starOnGate)) {
+            return std::nullopt;
+        }
+        if (familyPlacedIn(PieceFamily::Key, level_) && !placeOnRoute(layout_.key)) {
+            return std::nullopt;
+        }
+        if (familyPlacedIn(PieceFamily::Blocker, level_) && !placeOnRoute(layout_.blocker)) {
+            return std::nullopt;
+        }
+        if (familyPlacedIn(PieceFamily::Magnet, level_) && !placeOnRoute(layout_.magnet)) {
+            return std::nullopt;
+        }
         while (!freePlayers_.empty()) {
             if (!placeDecoyPlayer()) {
                 return std::nullopt;
@@ -222,7 +238,20 @@ public:
             }
             placeReverser(*c);
         }
+        for (std::size_t o = 0; o < share.opponentTurned.size(); ++o) {
+            if (!placeOpponent(static_cast<int>(o), share.opponentTurned[o])) {
+                return std::nullopt;
+            }
+        }
+        for (const PlannedGear& gear : share.gears) {
+            if (!placeGear(gear, ball)) {
+                return std::nullopt;
+            }
+        }
+        std::sort(layout_.gears.begin(), layout_.gears.end(),
+                  [](const GearPlacement& a, const GearPlacement& b) { return a.slot < b.slot; });
         addParkedPlayers();
+        applyTabledScales();
         return layout_;
     }
 
@@ -234,7 +263,11 @@ private:
     void set(Cell c, Content k) { board_[c.i][c.j] = k; }
 
     void markPath(Cell from, Cell to, Heading h) {
-        for (Cell c = step(from, h); !(c == to) && onBoard(c); c = step(c, h)) {
+        for (Cell c = step(from, h); onBoard(c); c = step(c, h)) {
+            trail_.push_back(c);
+            if (c == to) {
+                break;
+            }
             if (content(c) == Content::Empty) {
                 set(c, Content::Path);
                 path_.push_back(c);
@@ -306,6 +339,9 @@ private:
             if (chosen.size() == 3) {
                 break;
             }
+            if (content(c) != Content::Path) {
+                continue; // a piece stands there now
+            }
             set(c, Content::Star);
             chosen.push_back(at(c));
         }
@@ -364,6 +400,158 @@ private:
         return cells[pick(0, cells.size() - 1)];
     }
 
+    // How many times the route crosses a cell before the crossing at `until` in its trail.
+    int crossingsBefore(Cell c, std::size_t until) const {
+        int count = 0;
+        for (std::size_t t = 0; t < until && t < trail_.size(); ++t) {
+            count += trail_[t] == c ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Route cells that the ball crosses once and that hold nothing yet.
+    std::vector<std::size_t> singleCrossings() const {
+        std::vector<std::size_t> found;
+        for (std::size_t t = 0; t < trail_.size(); ++t) {
+            const Cell c = trail_[t];
+            if (content(c) == Content::Path && crossingsBefore(c, trail_.size()) == 1) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+
+    bool placeOnRoute(std::optional<engine::Vec2>& piece) {
+        const std::vector<std::size_t> cells = singleCrossings();
+        if (cells.empty()) {
+            return false;
+        }
+        const Cell c = trail_[cells[pick(0, cells.size() - 1)]];
+        set(c, Content::Kept);
+        piece = at(c);
+        return true;
+    }
+
+    // The gate on the route, open when the ball gets there: the route has crossed the toggle
+    // switch an odd number of times before. With a star on the gate, the star is only reached
+    // through the open gate.
+    bool placeGate(bool starOnGate) {
+        const std::vector<std::size_t> cells = singleCrossings();
+        if (cells.size() < 2) {
+            return false;
+        }
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const std::size_t gateAt = cells[pick(1, cells.size() - 1)];
+            const std::size_t toggleAt = cells[pick(0, cells.size() - 1)];
+            if (toggleAt >= gateAt) {
+                continue;
+            }
+            const Cell gate = trail_[gateAt];
+            const Cell toggle = trail_[toggleAt];
+            if (crossingsBefore(toggle, gateAt) % 2 != 1) {
+                continue;
+            }
+            set(gate, Content::Kept);
+            set(toggle, Content::Kept);
+            layout_.gate = GatePlacement{at(gate), at(toggle)};
+            if (starOnGate) {
+                layout_.stars[pick(0, 2)] = at(gate);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    bool placeOpponent(int index, bool turned) {
+        // Where a wrong turn leads, when such a line has room; elsewhere otherwise.
+        std::vector<Cell> options;
+        for (const RouteTurn& turn : routePlayerCells_) {
+            for (Heading other : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
+                if (other == turn.out || other == reversed(turn.in)) {
+                    continue;
+                }
+                for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
+                    if (content(c) == Content::Empty) {
+                        options.push_back(c);
+                        break;
+                    }
+                    if (content(c) != Content::Path) {
+                        break;
+                    }
+                }
+            }
+        }
+        if (options.empty() || pick(0, 2) == 0) {
+            const std::optional<Cell> c = freeCellOffPath();
+            if (!c) {
+                return false;
+            }
+            options = {*c};
+        }
+        const Cell c = options[pick(0, options.size() - 1)];
+        set(c, Content::Reverser);
+        OpponentPlacement o{index, at(c), std::nullopt, std::nullopt, std::nullopt};
+        if (turned) {
+            o.rotation = turnedOpponentRotation;
+        }
+        layout_.opponents.push_back(o);
+        return true;
+    }
+
+    // A gear across the route's lines, clear of the resting ball for the whole of its swing.
+    bool placeGear(const PlannedGear& plan, Cell ball) {
+        std::vector<engine::Vec2> options;
+        const float reach = std::fabs(plan.distance);
+        if (plan.axis == SwingAxis::Y) {
+            for (int i = 0; i < columns; ++i) {
+                const bool crossed = std::any_of(trail_.begin(), trail_.end(),
+                                                 [i](const Cell& c) { return c.i == i; });
+                if (crossed && i != ball.i) {
+                    options.push_back({latticeX[i], plan.startHeight});
+                }
+            }
+        } else {
+            for (int j = 0; j < rows; ++j) {
+                const bool crossed = std::any_of(trail_.begin(), trail_.end(),
+                                                 [j](const Cell& c) { return c.j == j; });
+                if (crossed && j != ball.j) {
+                    const float x = std::clamp(520.0f, 60.0f + reach, 964.0f - reach);
+                    options.push_back({x, latticeY[j]});
+                }
+            }
+        }
+        if (options.empty()) {
+            return false;
+        }
+        GearPlacement gear;
+        gear.slot = plan.slot;
+        gear.position = options[pick(0, options.size() - 1)];
+        if (plan.swings) {
+            gear.swing = GearSwing{plan.axis, plan.distance, plan.stepDuration};
+        }
+        layout_.gears.push_back(gear);
+        return true;
+    }
+
+    void applyTabledScales() {
+        if (const std::optional<float> goal = tabledScale(level_, ScaledPiece::Goal)) {
+            layout_.goalScale = goal;
+        }
+        if (const std::optional<float> lock = tabledScale(level_, ScaledPiece::GoalLock)) {
+            layout_.goalLockScale = lock;
+        }
+        for (OpponentPlacement& o : layout_.opponents) {
+            if (const std::optional<float> scale =
+                    tabledScale(level_, ScaledPiece::Opponent, o.index)) {
+                o.scale = scale;
+            }
+            if (const std::optional<float> scale =
+                    tabledScale(level_, ScaledPiece::OpponentShadow, o.index)) {
+                o.shadowScale = scale;
+            }
+        }
+    }
+
     void addParkedPlayers() {
         for (const ParkedPlayer& parked : parkedPlayers) {
             if (parked.level != level_) {
@@ -403,6 +591,7 @@ private:
     int obstaclesLeft_ = 0;
     int usedRoutePlayers_ = 0;
     std::vector<Cell> path_;
+    std::vector<Cell> trail_; // every cell the route crosses, in order, again when crossed again
     std::vector<RouteTurn> routePlayerCells_;
     LevelLayout layout_;
 };
@@ -482,6 +671,16 @@ std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
     return boxes;
 }
 
+// The design aid's notes go straight to the error stream, so that a long search shows its way.
+struct DesignNotes {
+    template <typename T> DesignNotes& operator<<(const T& v) {
+        std::ostringstream line;
+        line << v;
+        std::fputs(line.str().c_str(), stderr);
+        return *this;
+    }
+};
+
 bool together(const PieceBox& a, const PieceBox& b) {
     // The rules put a star on the gate.
     const auto starOnGate = [](const PieceBox& s, const PieceBox& g) {
@@ -515,6 +714,17 @@ std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout)
             }
         }
     }
+    // A gear must not reach the resting ball: the player has all the time before the shot.
+    for (const GearPlacement& g : layout.gears) {
+        const float reach = g.swing ? std::fabs(g.swing->distance) : 0.0f;
+        const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
+        const float dx = std::fabs(layout.ball.x - g.position.x);
+        const float dy = std::fabs(layout.ball.y - g.position.y);
+        const float blast = 62.0f + 23.0f;
+        if ((alongY ? dx < blast && dy < blast + reach : dy < blast && dx < blast + reach)) {
+            faults.push_back("a gear sweeps the resting ball");
+        }
+    }
     return faults;
 }
 
@@ -526,12 +736,18 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
                                   std::string* log) {
     std::mt19937 random(request.seed * 7919u + static_cast<unsigned>(request.level));
     std::optional<Design> best;
-    std::ostringstream notes;
+    DesignNotes notes;
+    (void)log;
     int built = 0, solved = 0, kept = 0;
     for (int t = 0; t < request.tries; ++t) {
         Proposal proposal(request.level, random);
         const std::optional<LevelLayout> layout = proposal.build();
-        if (!layout || !overlappingPieces(request.level, *layout).empty()) {
+        if (!layout) {
+            continue;
+        }
+        if (const std::vector<std::string> o = overlappingPieces(request.level, *layout);
+            !o.empty()) {
+            notes << "try " << t << ": " << o.front() << "\n";
             continue;
         }
         ++built;
@@ -539,11 +755,17 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
         solveRequest.level = request.level;
         solveRequest.layout = &*layout;
         solveRequest.runLimit = request.runLimit;
+        solveRequest.shotFrames = shotFramesFor(*layout);
+        if (!solveRequest.shotFrames.empty()) {
+            solveRequest.runLimit = std::min(request.runLimit, 600);
+            solveRequest.frameLimit = 60 * 40;
+        }
         solveRequest.accept = [&layout](const RunResult& run, const TurnPlan& plan) {
             return run.wonWithThreeStars() && narrowestInFlightWindow(plan, *layout, run) >= 15;
         };
         const SolveResult solution = solve(stage, solveRequest);
         if (!solution.solution) {
+            notes << "try " << t << ": unsolved in " << solution.runs << " runs\n";
             continue;
         }
         ++solved;
@@ -555,6 +777,10 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
         const CheckReport report = checkScript(stage, request.level, *layout, script);
         const std::vector<std::string> faults = report.faults(request.level);
         if (!faults.empty() || report.shareMet() < request.minShareMet) {
+            notes << "try " << t << ": "
+                  << (faults.empty() ? "share met " + std::to_string(report.shareMet())
+                                     : faults.front())
+                  << "\n";
             continue;
         }
         ++kept;
@@ -571,9 +797,7 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
         }
     }
     notes << "built " << built << ", solved " << solved << ", kept " << kept << "\n";
-    if (log != nullptr) {
-        *log = notes.str();
-    }
+
     if (best && std::fabs(best->difficulty.score() - request.targetScore) > request.tolerance) {
         return best; // the caller decides whether a miss of the target is acceptable
     }

@@ -34,7 +34,7 @@ struct DesignRequest {
     double tolerance = 2.0;
     int minTapsInFlight = 0;
     int maxTapsInFlight = 99;
-    double minShareMet = 0.6;
+    double minShareMet = 0.5;
     int runLimit = 3000;
 };
 

@@ -1,5 +1,6 @@
 #include "Solver.h"
 
+#include <algorithm>
 #include <queue>
 #include <set>
 #include <tuple>
@@ -37,11 +38,30 @@ float rotationBefore(const TurnPlan& plan, const LevelLayout& layout, int player
     return 0.0f;
 }
 
+// Only the gears make the moment of a visit matter enough to tell two visits apart by it; the
+// toggle's lock and the blocker's delay are short beside the ball's travel between pieces.
 bool timed(const LevelLayout& layout) {
-    return !layout.gears.empty() || layout.blocker.has_value() || layout.gate.has_value();
+    return !layout.gears.empty();
 }
 
 } // namespace
+
+std::vector<long> shotFramesFor(const LevelLayout& layout) {
+    if (layout.gears.empty()) {
+        return {};
+    }
+    float longest = 0.0f;
+    for (const GearPlacement& g : layout.gears) {
+        longest = std::max(longest, g.swing ? 4.0f * g.swing->stepDuration : 1.0f);
+    }
+    // One whole swing of the slowest gear, a shot every quarter second.
+    std::vector<long> frames;
+    const long span = std::min(static_cast<long>(longest * 60.0f), 480L);
+    for (long f = 30; f < 30 + span; f += 15) {
+        frames.push_back(f);
+    }
+    return frames;
+}
 
 RunResult playShotAlone(LevelStage& stage, int level, const LevelLayout& layout, long shotFrame) {
     RunRequest request;
@@ -51,7 +71,11 @@ RunResult playShotAlone(LevelStage& stage, int level, const LevelLayout& layout,
     return stage.run(request);
 }
 
-SolveResult solve(LevelStage& stage, const SolveRequest& request) {
+namespace {
+
+// Cheapest first over the choices of the players' visits; up to `wanted` accepted plans.
+std::vector<Solution> searchPlans(LevelStage& stage, const SolveRequest& request, int wanted,
+                                  int& runs) {
     const auto accept =
         request.accept ? request.accept : [](const RunResult& run, const TurnPlan&) {
             return run.wonWithThreeStars();
@@ -64,9 +88,9 @@ SolveResult solve(LevelStage& stage, const SolveRequest& request) {
         open.push({0, order++, {}, shot});
     }
     std::set<VisitState> seen;
-    SolveResult out;
+    std::vector<Solution> found;
     const bool withTime = timed(*request.layout);
-    while (!open.empty() && out.runs < request.runLimit) {
+    while (!open.empty() && runs < request.runLimit) {
         Node node = open.top();
         open.pop();
         RunRequest run;
@@ -77,11 +101,13 @@ SolveResult solve(LevelStage& stage, const SolveRequest& request) {
         run.stopAtOpenVisit = true;
         run.frameLimit = request.frameLimit;
         RunResult result = stage.run(run);
-        ++out.runs;
+        ++runs;
         if (result.ending != Ending::Stopped) {
             if (accept(result, node.plan)) {
-                out.solution = Solution{node.plan, node.shotFrame, node.cost, std::move(result)};
-                return out;
+                found.push_back(Solution{node.plan, node.shotFrame, node.cost, std::move(result)});
+                if (static_cast<int>(found.size()) >= wanted) {
+                    return found;
+                }
             }
             continue;
         }
@@ -90,8 +116,8 @@ SolveResult solve(LevelStage& stage, const SolveRequest& request) {
         }
         const Encounter& visit = *result.openVisit;
         // Gears, the toggle's lock and the blocker make the moment part of the state.
-        const long when = withTime ? visit.frame / 30 : 0;
-        const long shotKey = withTime ? node.shotFrame : 0;
+        const long when = withTime ? visit.frame / 10 : 0;
+        const long shotKey = 0;
         if (!seen.insert({visit.index, static_cast<int>(visit.in), result.starsMask,
                           result.keyTaken, result.magnetTaken, result.toggleOn, when, shotKey})
                  .second) {
@@ -116,6 +142,64 @@ SolveResult solve(LevelStage& stage, const SolveRequest& request) {
             child.plan[{visit.index, visit.visit}] = way.second;
             open.push(std::move(child));
         }
+    }
+    return found;
+}
+
+} // namespace
+
+SolveResult solve(LevelStage& stage, const SolveRequest& request) {
+    SolveResult out;
+    if (request.layout->gears.empty()) {
+        std::vector<Solution> found = searchPlans(stage, request, 1, out.runs);
+        if (!found.empty()) {
+            out.solution = std::move(found.front());
+        }
+        return out;
+    }
+    // Gears mostly ask for the right moment: find the routes on the board without them, then
+    // time each one's shot against the gears, and search with the gears only when none fits.
+    const auto accept =
+        request.accept ? request.accept : [](const RunResult& run, const TurnPlan&) {
+            return run.wonWithThreeStars();
+        };
+    LevelLayout still = *request.layout;
+    still.gears = {};
+    SolveRequest withoutGears = request;
+    withoutGears.layout = &still;
+    withoutGears.shotFrames = {};
+    std::vector<Solution> routes;
+    {
+        SolveRequest routeRequest = withoutGears;
+        routeRequest.runLimit = std::min(request.runLimit, 400);
+        const auto wantedStars = [&](const RunResult& run, const TurnPlan& plan) {
+            // The same test as the caller's, but without the gears' timing.
+            return accept(run, plan);
+        };
+        routeRequest.accept = wantedStars;
+        routes = searchPlans(stage, routeRequest, 6, out.runs);
+    }
+    const std::vector<long> shots =
+        request.shotFrames.empty() ? std::vector<long>{30} : request.shotFrames;
+    for (const Solution& route : routes) {
+        for (long shot : shots) {
+            RunRequest run;
+            run.level = request.level;
+            run.layout = request.layout;
+            run.plan = route.plan;
+            run.shotFrame = shot;
+            run.frameLimit = request.frameLimit;
+            RunResult result = stage.run(run);
+            ++out.runs;
+            if (accept(result, route.plan)) {
+                out.solution = Solution{route.plan, shot, route.taps, std::move(result)};
+                return out;
+            }
+        }
+    }
+    std::vector<Solution> found = searchPlans(stage, request, 1, out.runs);
+    if (!found.empty()) {
+        out.solution = std::move(found.front());
     }
     return out;
 }

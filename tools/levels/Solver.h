@@ -37,6 +37,10 @@ struct SolveResult {
 
 SolveResult solve(LevelStage& stage, const SolveRequest& request);
 
+// The frames at which a search tries the shot: with gears, over one whole swing of the slowest;
+// without, none (the shot follows the turns before it).
+std::vector<long> shotFramesFor(const LevelLayout& layout);
+
 // The shot alone, with every player left as the record turns it.
 RunResult playShotAlone(LevelStage& stage, int level, const LevelLayout& layout,
                         long shotFrame = 0);
