@@ -83,8 +83,10 @@ private:
 
     void integrate(float dt);
     void findOverlaps();
-    void keepUnmovedPairs();
+    bool collectActiveBodies();
     void testMovedPairs();
+    void setAgainstLastPairs();
+    void countContact(const Contact& contact, int change);
     void reportSeparations(const std::vector<Contact>& ended);
     void reportBegins();
     void respond();
@@ -100,9 +102,7 @@ private:
     std::vector<PendingChange> pending_;
 
     // Scratch reused from step to step.
-    std::vector<Contact> current_; // pairs kept from the last step
-    std::vector<Contact> fresh_;   // pairs with a moved body, tested this step
-    std::vector<Contact> found_;   // both, in key order
+    std::vector<Contact> fresh_; // pairs with a moved body, tested this step, in key order
     std::vector<Contact> merged_;
     std::vector<Contact> ended_;
     std::vector<std::size_t> begun_; // indices into contacts_
