@@ -214,7 +214,9 @@ bool PhysicsWorld::collectActiveBodies() {
     for (PhysicsBody* body : bodies_) {
         pairsMayHaveEnded = pairsMayHaveEnded || body->masksChangedSinceDetection_;
         if (body->enabled_) {
-            active_.push_back({body->getWorldBounds(), body});
+            const Rect& bounds = body->getWorldBounds();
+            active_.push_back({bounds.minX(), bounds.minY(), bounds.maxX(), bounds.maxY(),
+                               body->movedSinceDetection_, body});
             pairsMayHaveEnded =
                 pairsMayHaveEnded || (body->movedSinceDetection_ && body->contactCount_ > 0);
         }
@@ -222,10 +224,52 @@ bool PhysicsWorld::collectActiveBodies() {
     return pairsMayHaveEnded;
 }
 
-// One merge of the last step's pairs with this step's tested ones, both in the order of
-// arrival of the bodies. A last pair of two unmoved bodies stays while the masks still let it;
-// one with a moved body stays only if it was found again, keeping what its begin was told.
+// A last pair found again stays, keeping what its begin was told; one of two unmoved bodies
+// stays while the masks still let it. Any other has ended.
+bool PhysicsWorld::lastPairStays(const Contact& last, bool foundAgain) const {
+    const PhysicsBody& a = *last.first;
+    const PhysicsBody& b = *last.second;
+    return foundAgain || (!a.movedSinceDetection_ && !b.movedSinceDetection_ &&
+                          (isTested(a, b) || masksCollide(a, b)));
+}
+
+// Sets the last step's pairs against this step's tested ones, both in the order of arrival of
+// the bodies. When nothing has begun, as while the ball crosses a piece, the list only loses
+// the pairs that ended, in place.
 void PhysicsWorld::setAgainstLastPairs() {
+    const auto byKey = [](const Contact& l, const Contact& r) { return l.key < r.key; };
+    const bool nothingBegun = std::all_of(fresh_.begin(), fresh_.end(), [&](const Contact& c) {
+        return std::binary_search(contacts_.begin(), contacts_.end(), c, byKey);
+    });
+    if (nothingBegun) {
+        dropEndedPairs();
+    } else {
+        mergeWithFoundPairs();
+    }
+}
+
+void PhysicsWorld::dropEndedPairs() {
+    std::size_t now = 0;
+    std::size_t kept = 0;
+    for (std::size_t old = 0; old < contacts_.size(); ++old) {
+        const Contact& last = contacts_[old];
+        while (now < fresh_.size() && fresh_[now].key < last.key) {
+            ++now;
+        }
+        if (lastPairStays(last, now < fresh_.size() && fresh_[now].key == last.key)) {
+            if (kept != old) {
+                contacts_[kept] = last;
+            }
+            ++kept;
+        } else {
+            countContact(last, -1);
+            ended_.push_back(last);
+        }
+    }
+    contacts_.resize(kept);
+}
+
+void PhysicsWorld::mergeWithFoundPairs() {
     merged_.clear();
     std::size_t old = 0;
     std::size_t now = 0;
@@ -233,10 +277,7 @@ void PhysicsWorld::setAgainstLastPairs() {
         if (now == fresh_.size() ||
             (old < contacts_.size() && contacts_[old].key < fresh_[now].key)) {
             const Contact& last = contacts_[old++];
-            const PhysicsBody& a = *last.first;
-            const PhysicsBody& b = *last.second;
-            if (!a.movedSinceDetection_ && !b.movedSinceDetection_ &&
-                (isTested(a, b) || masksCollide(a, b))) {
+            if (lastPairStays(last, false)) {
                 merged_.push_back(last);
             } else {
                 countContact(last, -1);
@@ -264,14 +305,13 @@ void PhysicsWorld::testMovedPairs() {
     fresh_.clear();
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!active_[i].body->movedSinceDetection_) {
+        if (!active_[i].moved) {
             continue;
         }
-        const Rect bounds = active_[i].bounds;
+        const Proxy proxy = active_[i];
         for (std::size_t j = 0; j < count; ++j) {
             // A pair of two moved bodies is tested once, from the earlier one.
-            if (j == i || (j < i && active_[j].body->movedSinceDetection_) ||
-                !bounds.intersectsRect(active_[j].bounds)) {
+            if (j == i || (j < i && active_[j].moved) || !proxy.overlaps(active_[j])) {
                 continue;
             }
             PhysicsBody& a = *active_[std::min(i, j)].body;

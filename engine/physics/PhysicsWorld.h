@@ -86,6 +86,9 @@ private:
     bool collectActiveBodies();
     void testMovedPairs();
     void setAgainstLastPairs();
+    bool lastPairStays(const Contact& last, bool foundAgain) const;
+    void dropEndedPairs();
+    void mergeWithFoundPairs();
     void countContact(const Contact& contact, int change);
     void reportSeparations(const std::vector<Contact>& ended);
     void reportBegins();
@@ -106,9 +109,15 @@ private:
     std::vector<Contact> merged_;
     std::vector<Contact> ended_;
     std::vector<std::size_t> begun_; // indices into contacts_
+    // A body's box by its edges, and whether it moved, side by side for the pair search.
     struct Proxy {
-        Rect bounds;
+        float minX, minY, maxX, maxY;
+        bool moved;
         PhysicsBody* body;
+
+        bool overlaps(const Proxy& o) const {
+            return !(maxX < o.minX || o.maxX < minX || maxY < o.minY || o.maxY < minY);
+        }
     };
     std::vector<Proxy> active_; // the enabled bodies, in order of arrival
 };
