@@ -94,8 +94,22 @@ void SdlRenderer::beginFrame() {
     scaleY_ = hasDesign ? static_cast<float>(height) / designSize_.height : 1.0f;
     outputHeight_ = static_cast<float>(height);
     outputWidth_ = static_cast<float>(width);
+    clearPending_ = true;
+}
+
+// The clear waits for the first thing drawn: a full-screen opaque background makes it needless.
+void SdlRenderer::clearIfPending() {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::coversOutput(const SDL_FRect& rect) const {
+    return rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.w >= outputWidth_ &&
+           rect.y + rect.h >= outputHeight_;
 }
 
 namespace {
@@ -346,11 +360,14 @@ void SdlRenderer::copy(const engine::Texture& texture, bool transpose, const SDL
     if (toWorld.d < 0.0f) {
         flip |= SDL_FLIP_VERTICAL;
     }
+    const bool replaces = uploaded->opaque && modulate.a == 255;
+    if (replaces && coversOutput(to)) {
+        clearPending_ = false;
+    }
+    clearIfPending();
     SDL_SetTextureColorMod(uploaded->texture, modulate.r, modulate.g, modulate.b);
     SDL_SetTextureAlphaMod(uploaded->texture, modulate.a);
-    SDL_SetTextureBlendMode(uploaded->texture, uploaded->opaque && modulate.a == 255
-                                                   ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(uploaded->texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, uploaded->texture, &part, &to, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -425,6 +442,7 @@ bool SdlRenderer::drawSteadyCopy(const engine::Texture& texture, const engine::R
         return false;
     }
     flush();
+    clearIfPending();
     SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.at);
     return true;
 }
@@ -510,6 +528,10 @@ void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform
         return;
     }
     flush();
+    if (color.a == 255 && coversOutput(rect)) {
+        clearPending_ = false;
+    }
+    clearIfPending();
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -520,6 +542,7 @@ void SdlRenderer::flush() {
     if (indices_.empty()) {
         return;
     }
+    clearIfPending();
     // Copies may have left their tint and blending on the texture; here the vertices tint.
     if (batchTexture_ != nullptr) {
         SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
@@ -538,6 +561,7 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::endFrame() {
     flush();
+    clearIfPending();
     batchTexture_ = nullptr;
     if (!screenshotPath_.empty()) {
         saveRequestedScreenshot();

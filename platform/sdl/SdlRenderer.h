@@ -134,6 +134,8 @@ private:
     SDL_FPoint toOutput(engine::Vec2 designPoint) const;
     bool isOffOutput(const SDL_FRect& rect) const;
     void flush();
+    void clearIfPending();
+    bool coversOutput(const SDL_FRect& rect) const;
     void dropAllTextures();
     void dropIdleTextures();
     void saveRequestedScreenshot();
@@ -154,6 +156,7 @@ private:
     std::map<VariantKey, SizeStreak> sizeStreaks_;
     std::map<PlacedKey, Placed> placed_;
     bool steadyCopies_ = false;
+    bool clearPending_ = false;
     // The batch being gathered: all of one texture (or none, for solid rectangles).
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;

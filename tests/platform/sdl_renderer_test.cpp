@@ -366,6 +366,27 @@ TEST_F(SdlRendererTest, SteadilyTurnedImagesLookTheSameFromTheirOwnCopies) {
     EXPECT_LE(largest, 2);
 }
 
+// The clear is left out only under an opaque image that covers the whole output.
+TEST_F(SdlRendererTest, WhatNoItemCoversShowsTheClearColourEveryFrame) {
+    makeOutput(100, 100, {100, 100});
+    renderer_->setClearColor({10, 20, 30, 255});
+    Texture* red = stripes(100, std::vector<Color4B>(100, kRed));
+    const auto frame = [&](const AffineTransform& at) {
+        renderer_->beginFrame();
+        renderer_->drawTexture(*red, {0, 0, 100, 100}, at, kWhite);
+        renderer_->endFrame();
+    };
+    frame({});
+    expectNear(at(5, 5), {255, 0, 0});
+    expectNear(at(95, 95), {255, 0, 0});
+    frame({1, 0, 0, 1, 50, 0});
+    expectNear(at(5, 5), {10, 20, 30});
+    expectNear(at(95, 95), {255, 0, 0});
+    renderer_->beginFrame();
+    renderer_->endFrame();
+    expectNear(at(95, 95), {10, 20, 30});
+}
+
 TEST_F(SdlRendererTest, ScreenshotsHoldTheDesignSpaceWhateverTheOutputSize) {
     makeOutput(512, 384, {1024, 768});
     const fs::path file = fs::temp_directory_path() / "kb-sdl-renderer-shot.png";
