@@ -6,6 +6,7 @@
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "platform/headless/HeadlessDriver.h"
 
@@ -21,6 +22,8 @@ public:
     explicit BenchStage(const std::string& name)
         : scratch_(name), stage_(KB_ASSETS_DIR, scratch_.path().string()) {
         engine::Director::getInstance()->setAudio(std::make_unique<engine::RecordingAudioEngine>());
+        // The built assets are the game's own files, as the unpacked archive is when it runs.
+        engine::Director::getInstance()->getTextureCache()->setOwnFileRoots({KB_ASSETS_DIR});
         teststage::startAsWidePhone();
     }
 

@@ -77,6 +77,12 @@ Scene* playScene() {
     return Game::createScene();
 }
 
+// The last level: players at 45 degrees, a swinging gear, the most pieces of any level.
+Scene* playSceneOfLevel150() {
+    WhichLevel = 150;
+    return Game::createScene();
+}
+
 #ifdef KB_HAVE_LEVEL_SCREEN
 Scene* levelSelection() {
     return LevelScreen::createScene();
@@ -142,6 +148,11 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     drawFrames(state, playScene);
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PlaySceneFrameLevel150(benchmark::State& state) {
+    drawFrames(state, playSceneOfLevel150);
+}
+BENCHMARK(BM_PlaySceneFrameLevel150)->Unit(benchmark::kMillisecond);
 
 void BM_LevelSelectionFrame(benchmark::State& state) {
     drawFrames(state, levelSelection);

@@ -8,24 +8,29 @@
 #include "screens/ScreenExit.h"
 
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Arg 1: as the title screen leaves it, with the texture and font caches emptied; arg 0: with
-// the images and the font already loaded.
+// Arg 1: as the title screen leaves it, with the texture and font caches emptied and the
+// images it had decoded ahead for the level selection; arg 0: with the images and the font
+// already loaded.
 void BM_BuildLevelSelection(benchmark::State& state) {
     bench::BenchStage stage("kb-screens-bench");
     const bool cold = state.range(0) != 0;
-    engine::AutoreleasePool& pool = engine::Director::getInstance()->getAutoreleasePool();
+    engine::Director* director = engine::Director::getInstance();
+    engine::AutoreleasePool& pool = director->getAutoreleasePool();
     LevelScreen::createScene();
     pool.clear();
     for (auto _ : state) {
         if (cold) {
             state.PauseTiming();
             EmptyTextureCache();
+            LevelScreen::decodeImagesAhead();
+            director->getTextureCache()->waitForDecodesAhead();
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(LevelScreen::createScene());

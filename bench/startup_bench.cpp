@@ -132,6 +132,49 @@ BENCHMARK(BM_StartUpToFirstSplashFrame)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// A fresh installation and a returning player starting straight into level 150, taken in turn
+// so that both see the same machine; the counter the first launch is held to is the ratio.
+void BM_FreshStartIntoLevel150AgainstWarm(benchmark::State& state) {
+    Scratch scratch;
+    const std::vector<std::string> level = {"--headless", "--level", "150", "--frames", "1"};
+    const auto start = [&](const std::string& data) {
+        std::vector<std::string> arguments = level;
+        arguments.insert(arguments.end(), {"--data-dir", data});
+        return runGame(arguments);
+    };
+    const std::string returning = (scratch / "returning").string();
+    if (!start(returning).ok) {
+        state.SkipWithError("the game did not run");
+        return;
+    }
+    std::vector<double> fresh;
+    std::vector<double> warm;
+    int run = 0;
+    for (auto _ : state) {
+        const Finished first = start((scratch / std::to_string(run++)).string());
+        const Finished again = start(returning);
+        if (!first.ok || !again.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        fresh.push_back(first.secondsToReport);
+        warm.push_back(again.secondsToReport);
+        state.SetIterationTime(first.secondsToReport);
+    }
+    state.counters["fresh_ms"] = medianOf(fresh) * 1000.0;
+    state.counters["warm_ms"] = medianOf(warm) * 1000.0;
+    state.counters["fresh_over_warm"] = medianOf(fresh) / medianOf(warm);
+}
+BENCHMARK(BM_FreshStartIntoLevel150AgainstWarm)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
 // Fifteen seconds of level 150 drawn frame by frame: the ball shot, a player turned, the gear
 // swinging, the lose pop-up once the attempt ends. The counter is the process's peak.
 void BM_ResidentMemoryPlayingLevel150(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -58,6 +59,17 @@ std::size_t indexOf(int level) {
 
 } // namespace
 
+std::vector<std::string> LevelScreen::imageFiles() {
+    return {"bg.png",           "bg_select_level.png",  "btn_next.png",
+            "btn_previous.png", "btn_home.png",         "btn_level_locked.png",
+            "btn_level.png",    "star_empty_level.png", "star_fill_level.png",
+            "btn_more_apps.png"};
+}
+
+void LevelScreen::decodeImagesAhead() {
+    director().getTextureCache()->decodeAhead(imageFiles());
+}
+
 engine::Scene* LevelScreen::createScene() {
     engine::Scene* scene = engine::Scene::create();
     auto* layer = engine::autoreleasedIfInitialised(new (std::nothrow) LevelScreen());
@@ -81,6 +93,9 @@ bool LevelScreen::init() {
 
     // Level 1 is open from the very first visit, before any button is built.
     Progress::UnlockLevel(1);
+    // Decoded side by side rather than one by one as the sprites ask for them, unless the
+    // title screen had them decoded ahead.
+    director().getTextureCache()->preloadImages(imageFiles());
     createFrame();
     fillSlotPositions();
     createLevelButtons();

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Event;
@@ -28,6 +30,8 @@ public:
     // A scene holding one new, set-up level selection (an empty scene when the engine's layer
     // could not be set up).
     static engine::Scene* createScene();
+    // Starts decoding the screen's images on a worker, for a screen that leads here.
+    static void decodeImagesAhead();
 
     ~LevelScreen() override;
     bool init() override;
@@ -59,6 +63,7 @@ protected:
     LevelScreen() = default;
 
 private:
+    static std::vector<std::string> imageFiles();
     void createFrame();
     void fillSlotPositions();
     void createLevelButtons();

@@ -103,6 +103,8 @@ bool MainScreen::init() {
     if (isIphone) {
         setScaleX(0.75f);
     }
+    // The level selection comes next; its large background is ready by the time Play is tapped.
+    LevelScreen::decodeImagesAhead();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/PluginKit.h"
 #include "engine/storage/KeyValueStore.h"
 #include "screens/testSplash.h"
@@ -45,6 +46,10 @@ void setResourceSearchPaths() {
     const std::string cache = NativeInterface::getCashPath();
     const std::string cacheResources = NativeInterface::getCashPath() + "/Resources/";
     files.setSearchPaths({cache, cacheResources, files.getWritablePath() + "Resources/"});
+    // What the archive unpacked and what ships beside the program; the writable directory may
+    // hold anything.
+    engine::Director::getInstance()->getTextureCache()->setOwnFileRoots(
+        {cache, files.getDefaultResourceRootPath()});
     engine::Director::getInstance()->getLog().logf("fullFileName1 = %s",
                                                    files.getSearchPaths().front().c_str());
 }

@@ -85,9 +85,15 @@ const WorldShape& PhysicsBody::getWorldShape() const {
                                            {size_.width * std::abs(scaleX_) * 0.5f,
                                             size_.height * std::abs(scaleY_) * 0.5f},
                                            rotation_);
+        bounds_ = shape_.bounds();
         shapeStale_ = false;
     }
     return shape_;
+}
+
+const Rect& PhysicsBody::getWorldBounds() const {
+    getWorldShape();
+    return bounds_;
 }
 
 } // namespace engine

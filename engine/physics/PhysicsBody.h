@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/Collision.h"
@@ -41,11 +42,20 @@ public:
     void setMass(float mass) { mass_ = mass; }
     float getMass() const { return mass_; }
 
-    void setCategoryBitmask(int mask) { categoryMask_ = mask; }
+    void setCategoryBitmask(int mask) {
+        categoryMask_ = mask;
+        masksChangedSinceDetection_ = true;
+    }
     int getCategoryBitmask() const { return categoryMask_; }
-    void setCollisionBitmask(int mask) { collisionMask_ = mask; }
+    void setCollisionBitmask(int mask) {
+        collisionMask_ = mask;
+        masksChangedSinceDetection_ = true;
+    }
     int getCollisionBitmask() const { return collisionMask_; }
-    void setContactTestBitmask(int mask) { contactTestMask_ = mask; }
+    void setContactTestBitmask(int mask) {
+        contactTestMask_ = mask;
+        masksChangedSinceDetection_ = true;
+    }
     int getContactTestBitmask() const { return contactTestMask_; }
 
     // Inside a contact callback the new velocity holds for the rest of the step.
@@ -87,6 +97,8 @@ private:
         movedSinceDetection_ = true;
     }
     void changeVelocity(Vec2 velocity) { velocity_ = velocity; }
+    // The shape's bounding box, kept with the shape.
+    const Rect& getWorldBounds() const;
 
     bool circle_;
     float radius_;
@@ -119,10 +131,16 @@ private:
     bool velocitySetDuringStep_ = false;
 
     mutable WorldShape shape_;
+    mutable Rect bounds_;
     mutable bool shapeStale_ = true;
     // Set by any change of placement, cleared when the world has looked for overlaps: a pair of
     // bodies that have both stayed put keeps its last answer without being tested again.
     bool movedSinceDetection_ = true;
+    // A pair kept from the last look still has to meet the masks, which may have changed.
+    bool masksChangedSinceDetection_ = true;
+    // How many of the world's current pairs hold this body: a moved body in none of them
+    // cannot have ended one.
+    std::uint32_t contactCount_ = 0;
 };
 
 } // namespace engine

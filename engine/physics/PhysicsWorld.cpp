@@ -137,8 +137,12 @@ void PhysicsWorld::setEnabledNow(PhysicsBody* body, bool enabled) {
 }
 
 void PhysicsWorld::dropContactsOf(const PhysicsBody* body) {
-    std::erase_if(contacts_, [body](const Contact& contact) {
-        return contact.first == body || contact.second == body;
+    std::erase_if(contacts_, [this, body](const Contact& contact) {
+        const bool holds = contact.first == body || contact.second == body;
+        if (holds) {
+            countContact(contact, -1);
+        }
+        return holds;
     });
 }
 
@@ -185,37 +189,104 @@ void PhysicsWorld::integrate(float dt) {
 }
 
 // Builds this step's list of overlapping pairs and sets it against the previous one: pairs
-// only in the old list have separated, pairs only in the new one have begun. Both lists are in
-// the order of arrival of the bodies, so the comparison is a single merge.
+// only in the old list have separated, pairs only in the new one have begun. A pair of two
+// bodies that have both stayed put overlaps exactly as it did then, so when no moved body
+// held a pair, none was found and no masks changed, the old list stands as it is: the heaps
+// of parked pieces cost nothing from step to step.
 void PhysicsWorld::findOverlaps() {
-    active_.clear();
-    for (PhysicsBody* body : bodies_) {
-        if (body->enabled_) {
-            active_.push_back({body->getWorldShape().bounds(), body});
-        }
-    }
-    keepUnmovedPairs();
+    const bool pairsMayHaveEnded = collectActiveBodies();
     testMovedPairs();
-    for (PhysicsBody* body : bodies_) {
-        body->movedSinceDetection_ = false;
-    }
-    const auto byKey = [](const Contact& l, const Contact& r) { return l.key < r.key; };
-    found_.clear();
-    std::merge(current_.begin(), current_.end(), fresh_.begin(), fresh_.end(),
-               std::back_inserter(found_), byKey);
-
-    merged_.clear();
     ended_.clear();
     begun_.clear();
+    if (pairsMayHaveEnded || !fresh_.empty()) {
+        setAgainstLastPairs();
+    }
+    for (PhysicsBody* body : bodies_) {
+        body->movedSinceDetection_ = false;
+        body->masksChangedSinceDetection_ = false;
+    }
+}
+
+// True when a kept pair may have to go: one of its bodies moved, or some masks changed.
+bool PhysicsWorld::collectActiveBodies() {
+    active_.clear();
+    bool pairsMayHaveEnded = false;
+    for (PhysicsBody* body : bodies_) {
+        pairsMayHaveEnded = pairsMayHaveEnded || body->masksChangedSinceDetection_;
+        if (body->enabled_) {
+            const Rect& bounds = body->getWorldBounds();
+            active_.push_back({bounds.minX(), bounds.minY(), bounds.maxX(), bounds.maxY(),
+                               body->movedSinceDetection_, body});
+            pairsMayHaveEnded =
+                pairsMayHaveEnded || (body->movedSinceDetection_ && body->contactCount_ > 0);
+        }
+    }
+    return pairsMayHaveEnded;
+}
+
+// A last pair found again stays, keeping what its begin was told; one of two unmoved bodies
+// stays while the masks still let it. Any other has ended.
+bool PhysicsWorld::lastPairStays(const Contact& last, bool foundAgain) const {
+    const PhysicsBody& a = *last.first;
+    const PhysicsBody& b = *last.second;
+    return foundAgain || (!a.movedSinceDetection_ && !b.movedSinceDetection_ &&
+                          (isTested(a, b) || masksCollide(a, b)));
+}
+
+// Sets the last step's pairs against this step's tested ones, both in the order of arrival of
+// the bodies. When nothing has begun, as while the ball crosses a piece, the list only loses
+// the pairs that ended, in place.
+void PhysicsWorld::setAgainstLastPairs() {
+    const auto byKey = [](const Contact& l, const Contact& r) { return l.key < r.key; };
+    const bool nothingBegun = std::all_of(fresh_.begin(), fresh_.end(), [&](const Contact& c) {
+        return std::binary_search(contacts_.begin(), contacts_.end(), c, byKey);
+    });
+    if (nothingBegun) {
+        dropEndedPairs();
+    } else {
+        mergeWithFoundPairs();
+    }
+}
+
+void PhysicsWorld::dropEndedPairs() {
+    std::size_t now = 0;
+    std::size_t kept = 0;
+    for (std::size_t old = 0; old < contacts_.size(); ++old) {
+        const Contact& last = contacts_[old];
+        while (now < fresh_.size() && fresh_[now].key < last.key) {
+            ++now;
+        }
+        if (lastPairStays(last, now < fresh_.size() && fresh_[now].key == last.key)) {
+            if (kept != old) {
+                contacts_[kept] = last;
+            }
+            ++kept;
+        } else {
+            countContact(last, -1);
+            ended_.push_back(last);
+        }
+    }
+    contacts_.resize(kept);
+}
+
+void PhysicsWorld::mergeWithFoundPairs() {
+    merged_.clear();
     std::size_t old = 0;
     std::size_t now = 0;
-    while (old < contacts_.size() || now < found_.size()) {
-        if (now == found_.size() ||
-            (old < contacts_.size() && contacts_[old].key < found_[now].key)) {
-            ended_.push_back(contacts_[old++]);
-        } else if (old == contacts_.size() || found_[now].key < contacts_[old].key) {
+    while (old < contacts_.size() || now < fresh_.size()) {
+        if (now == fresh_.size() ||
+            (old < contacts_.size() && contacts_[old].key < fresh_[now].key)) {
+            const Contact& last = contacts_[old++];
+            if (lastPairStays(last, false)) {
+                merged_.push_back(last);
+            } else {
+                countContact(last, -1);
+                ended_.push_back(last);
+            }
+        } else if (old == contacts_.size() || fresh_[now].key < contacts_[old].key) {
+            countContact(fresh_[now], +1);
             begun_.push_back(merged_.size());
-            merged_.push_back(found_[now++]);
+            merged_.push_back(fresh_[now++]);
         } else {
             merged_.push_back(contacts_[old++]);
             ++now;
@@ -224,18 +295,9 @@ void PhysicsWorld::findOverlaps() {
     contacts_.swap(merged_);
 }
 
-// Two bodies that have both stayed put since the last look overlap exactly as they did then,
-// so most of a level's pieces (and the heaps of parked ones) cost nothing from step to step.
-void PhysicsWorld::keepUnmovedPairs() {
-    current_.clear();
-    for (const Contact& contact : contacts_) {
-        const PhysicsBody& a = *contact.first;
-        const PhysicsBody& b = *contact.second;
-        if (!a.movedSinceDetection_ && !b.movedSinceDetection_ &&
-            (isTested(a, b) || masksCollide(a, b))) {
-            current_.push_back(contact);
-        }
-    }
+void PhysicsWorld::countContact(const Contact& contact, int change) {
+    contact.first->contactCount_ += static_cast<std::uint32_t>(change);
+    contact.second->contactCount_ += static_cast<std::uint32_t>(change);
 }
 
 // Every pair with at least one moved body, tested afresh.
@@ -243,14 +305,13 @@ void PhysicsWorld::testMovedPairs() {
     fresh_.clear();
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!active_[i].body->movedSinceDetection_) {
+        if (!active_[i].moved) {
             continue;
         }
-        const Rect bounds = active_[i].bounds;
+        const Proxy proxy = active_[i];
         for (std::size_t j = 0; j < count; ++j) {
             // A pair of two moved bodies is tested once, from the earlier one.
-            if (j == i || (j < i && active_[j].body->movedSinceDetection_) ||
-                !bounds.intersectsRect(active_[j].bounds)) {
+            if (j == i || (j < i && active_[j].moved) || !proxy.overlaps(active_[j])) {
                 continue;
             }
             PhysicsBody& a = *active_[std::min(i, j)].body;
@@ -303,7 +364,12 @@ void PhysicsWorld::reportBegins() {
         contacts_[index].answeredTrue = answer;
     }
     if (anyDropped) {
-        std::erase_if(contacts_, [](const Contact& contact) { return contact.dropped; });
+        std::erase_if(contacts_, [this](const Contact& contact) {
+            if (contact.dropped) {
+                countContact(contact, -1);
+            }
+            return contact.dropped;
+        });
     }
 }
 

@@ -83,8 +83,13 @@ private:
 
     void integrate(float dt);
     void findOverlaps();
-    void keepUnmovedPairs();
+    bool collectActiveBodies();
     void testMovedPairs();
+    void setAgainstLastPairs();
+    bool lastPairStays(const Contact& last, bool foundAgain) const;
+    void dropEndedPairs();
+    void mergeWithFoundPairs();
+    void countContact(const Contact& contact, int change);
     void reportSeparations(const std::vector<Contact>& ended);
     void reportBegins();
     void respond();
@@ -100,15 +105,19 @@ private:
     std::vector<PendingChange> pending_;
 
     // Scratch reused from step to step.
-    std::vector<Contact> current_; // pairs kept from the last step
-    std::vector<Contact> fresh_;   // pairs with a moved body, tested this step
-    std::vector<Contact> found_;   // both, in key order
+    std::vector<Contact> fresh_; // pairs with a moved body, tested this step, in key order
     std::vector<Contact> merged_;
     std::vector<Contact> ended_;
     std::vector<std::size_t> begun_; // indices into contacts_
+    // A body's box by its edges, and whether it moved, side by side for the pair search.
     struct Proxy {
-        Rect bounds;
+        float minX, minY, maxX, maxY;
+        bool moved;
         PhysicsBody* body;
+
+        bool overlaps(const Proxy& o) const {
+            return !(maxX < o.minX || o.maxX < minX || maxY < o.minY || o.maxY < minY);
+        }
     };
     std::vector<Proxy> active_; // the enabled bodies, in order of arrival
 };

@@ -13,8 +13,22 @@ namespace engine {
 // however they like and key their copies by `getId()`, which no other texture shares.
 class Texture : public Ref {
 public:
+    // A PNG's CRCs and deflate checksums catch a damaged file. Only the game's own files,
+    // already authenticated by the archive they came in, may skip them.
+    enum class Checksums { Verify, SkipForOwnFiles };
+
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+
     // Decodes an image file; null when it is missing or cannot be decoded.
-    static Texture* createWithFile(const std::string& path);
+    static Texture* createWithFile(const std::string& path,
+                                   Checksums checksums = Checksums::Verify);
+    // Only decodes, so it may run on any thread: nothing is created or autoreleased. Empty
+    // pixels when the file is missing or cannot be decoded.
+    static Decoded decodeFile(const std::string& path, Checksums checksums = Checksums::Verify);
     static Texture* createWithPixels(const std::string& name, int width, int height,
                                      std::vector<std::uint8_t> rgba);
 

@@ -9,13 +9,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -290,6 +293,103 @@ Failure placeEntry(zip_t* archive, const Entry& entry, const fs::path& cacheRoot
     return failure;
 }
 
+// Two entries unpacked side by side must not share a target, or one would remove the other's
+// temporary file half-way.
+bool namesAreUnique(const std::vector<Entry>& entries) {
+    std::set<fs::path> seen;
+    return std::all_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return seen.insert(e.relativePath).second; });
+}
+
+// Directories go first, one after the other, so that the workers never race to create one.
+Failure placeDirectories(const std::vector<Entry>& entries, const fs::path& cacheRoot) {
+    for (const Entry& entry : entries) {
+        const fs::path directory = entry.isDirectory
+                                       ? cacheRoot / entry.relativePath
+                                       : (cacheRoot / entry.relativePath).parent_path();
+        if (!makeDirectoryBelow(cacheRoot, directory)) {
+            return "cannot create " + directory.string();
+        }
+    }
+    return {};
+}
+
+struct FileJob {
+    const fs::path& archivePath;
+    const std::string& key;
+    const std::vector<Entry>& files;
+    const fs::path& cacheRoot;
+    const UnpackLimits& limits;
+};
+
+// One worker's share: its own handle on the archive, since a libzip handle is not shared
+// between threads, and the next entry nobody has taken yet until all are taken or one failed.
+void placeFilesInTurn(const FileJob& job, std::atomic<std::size_t>& next, std::atomic<bool>& failed,
+                      std::vector<Failure>& failures) {
+    int openError = 0;
+    // The first handle has checked the archive's consistency already.
+    ZipArchive archive(zip_open(job.archivePath.c_str(), ZIP_RDONLY, &openError));
+    if (archive) {
+        zip_set_default_password(archive.get(), job.key.c_str());
+    }
+    for (std::size_t i = next++; i < job.files.size() && !failed.load(); i = next++) {
+        const Entry& entry = job.files[i];
+        const char* name = archive ? zip_get_name(archive.get(), entry.index, 0) : nullptr;
+        if (!archive) {
+            failures[i] = "damaged archive " + job.archivePath.string();
+        } else if (name == nullptr || fs::path(name).lexically_normal() != entry.relativePath) {
+            // The archive was replaced after its entries were checked.
+            failures[i] = "the archive changed while it was unpacked";
+        } else {
+            failures[i] = placeEntry(archive.get(), entry, job.cacheRoot, job.limits);
+        }
+        if (!failures[i].empty()) {
+            failed.store(true);
+        }
+    }
+}
+
+// Every entry has its own key derivation, which costs far more than its unpacking, so the
+// entries are spread over the machine's cores. The earliest failure in the archive is reported.
+Failure placeFilesInParallel(const FileJob& job) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workerCount = std::min(cores, job.files.size());
+    std::vector<Failure> failures(job.files.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t w = 0; w < workerCount; ++w) {
+            workers.emplace_back([&] { placeFilesInTurn(job, next, failed, failures); });
+        }
+    }
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        if (!failures[i].empty() && (!first || job.files[i].index < job.files[*first].index)) {
+            first = i;
+        }
+    }
+    return first ? failures[*first] : Failure{};
+}
+
+Failure placeEntries(const fs::path& archivePath, const std::string& key,
+                     const std::vector<Entry>& entries, const fs::path& cacheRoot,
+                     const UnpackLimits& limits) {
+    if (!namesAreUnique(entries)) {
+        return "two entries unpack to the same name";
+    }
+    if (Failure failure = placeDirectories(entries, cacheRoot); !failure.empty()) {
+        return failure;
+    }
+    std::vector<Entry> files;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(files),
+                 [](const Entry& e) { return !e.isDirectory; });
+    // The largest first, so that no big entry is left to one worker at the end.
+    std::stable_sort(files.begin(), files.end(),
+                     [](const Entry& l, const Entry& r) { return l.size > r.size; });
+    return placeFilesInParallel({archivePath, key, files, cacheRoot, limits});
+}
+
 // The marker goes down only once every file before it is on disk.
 bool writeMarker(const fs::path& cacheRoot, const std::string& fingerprint) {
     Descriptor directory(::open(cacheRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -360,12 +460,10 @@ bool ResourceUnpacker::unpack(const std::string& key) const {
     }
 
     fs::remove(marker, ec);
-    zip_set_default_password(archive.get(), key.c_str());
-    for (const Entry& entry : *entries.value) {
-        const Failure failure = placeEntry(archive.get(), entry, cacheRoot, limits_);
-        if (!failure.empty()) {
-            return fail(failure);
-        }
+    archive.reset();
+    const Failure failure = placeEntries(archive_, key, *entries.value, cacheRoot, limits_);
+    if (!failure.empty()) {
+        return fail(failure);
     }
     if (!writeMarker(cacheRoot, *fingerprint)) {
         return fail("cannot record the finished unpack");

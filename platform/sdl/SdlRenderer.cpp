@@ -6,7 +6,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -25,6 +27,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Size designSize, engine
     if (cacheCount_) {
         lastCacheCount_ = cacheCount_();
     }
+    // Only software rasterising makes triangles so much dearer than copies.
+    SDL_RendererInfo info{};
+    steadyCopies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                    std::string_view(info.name) == "software";
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -37,6 +43,22 @@ void SdlRenderer::dropAllTextures() {
     }
     textures_.clear();
     sizeStreaks_.clear();
+    for (auto& entry : placed_) {
+        SDL_DestroyTexture(entry.second.texture);
+    }
+    placed_.clear();
+}
+
+// An item not drawn in the last frame has moved, turned or gone: its copy is of no more use.
+void SdlRenderer::dropPlaced() {
+    for (auto it = placed_.begin(); it != placed_.end();) {
+        if (it->second.lastFrame + 1 < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = placed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::dropIdleTextures() {
@@ -63,6 +85,7 @@ void SdlRenderer::beginFrame() {
         lastCacheCount_ = cached;
     }
     dropIdleTextures();
+    dropPlaced();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -71,8 +94,22 @@ void SdlRenderer::beginFrame() {
     scaleY_ = hasDesign ? static_cast<float>(height) / designSize_.height : 1.0f;
     outputHeight_ = static_cast<float>(height);
     outputWidth_ = static_cast<float>(width);
+    clearPending_ = true;
+}
+
+// The clear waits for the first thing drawn: a full-screen opaque background makes it needless.
+void SdlRenderer::clearIfPending() {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::coversOutput(const SDL_FRect& rect) const {
+    return rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.w >= outputWidth_ &&
+           rect.y + rect.h >= outputHeight_;
 }
 
 namespace {
@@ -323,11 +360,14 @@ void SdlRenderer::copy(const engine::Texture& texture, bool transpose, const SDL
     if (toWorld.d < 0.0f) {
         flip |= SDL_FLIP_VERTICAL;
     }
+    const bool replaces = uploaded->opaque && modulate.a == 255;
+    if (replaces && coversOutput(to)) {
+        clearPending_ = false;
+    }
+    clearIfPending();
     SDL_SetTextureColorMod(uploaded->texture, modulate.r, modulate.g, modulate.b);
     SDL_SetTextureAlphaMod(uploaded->texture, modulate.a);
-    SDL_SetTextureBlendMode(uploaded->texture, uploaded->opaque && modulate.a == 255
-                                                   ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(uploaded->texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, uploaded->texture, &part, &to, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -365,7 +405,112 @@ void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect
     const float height = static_cast<float>(texture.getPixelsHigh());
     const engine::Rect uv{source.origin.x / width, source.origin.y / height,
                           source.size.width / width, source.size.height / height};
-    pushQuad(uploaded->texture, uv, source.size, toWorld, tint);
+    if (!steadyCopies_ || !drawSteadyCopy(texture, source, uv, toWorld, tint)) {
+        pushQuad(uploaded->texture, uv, source.size, toWorld, tint);
+    }
+}
+
+namespace {
+
+std::uint32_t bitsOf(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+} // namespace
+
+bool SdlRenderer::drawSteadyCopy(const engine::Texture& texture, const engine::Rect& source,
+                                 const engine::Rect& uv, const engine::AffineTransform& toWorld,
+                                 engine::Color4B tint) {
+    const PlacedKey key{texture.getId(),
+                        {bitsOf(source.origin.x), bitsOf(source.origin.y),
+                         bitsOf(source.size.width), bitsOf(source.size.height)},
+                        {bitsOf(toWorld.a), bitsOf(toWorld.b), bitsOf(toWorld.c), bitsOf(toWorld.d),
+                         bitsOf(toWorld.tx), bitsOf(toWorld.ty)},
+                        static_cast<std::uint32_t>(tint.r) << 24 |
+                            static_cast<std::uint32_t>(tint.g) << 16 |
+                            static_cast<std::uint32_t>(tint.b) << 8 | tint.a};
+    Placed& placed = placed_[key];
+    if (placed.lastFrame + 1 == frame_) {
+        ++placed.frames;
+    } else if (placed.lastFrame != frame_) {
+        placed.frames = 1;
+    }
+    placed.lastFrame = frame_;
+    if (placed.texture == nullptr &&
+        (placed.frames < kSteadyFramesBeforeResize ||
+         !makeSteadyCopy(placed, texture, uv, source.size, toWorld, tint))) {
+        return false;
+    }
+    flush();
+    clearIfPending();
+    SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.at);
+    return true;
+}
+
+// Drawn with the very triangles the item would be drawn with, moved by whole output pixels,
+// by a software renderer of its own into a transparent image without blending, so that copying
+// that image over the frame later blends the same texels into the same pixels.
+bool SdlRenderer::makeSteadyCopy(Placed& placed, const engine::Texture& texture,
+                                 const engine::Rect& uv, engine::Size size,
+                                 const engine::AffineTransform& toWorld, engine::Color4B tint) {
+    const engine::Rect bounds = toWorld.applyToRect({0.0f, 0.0f, size.width, size.height});
+    const SDL_FPoint topLeft = toOutput({bounds.minX(), bounds.maxY()});
+    const SDL_FPoint bottomRight = toOutput({bounds.maxX(), bounds.minY()});
+    const int left = static_cast<int>(std::floor(std::max(topLeft.x, 0.0f)));
+    const int top = static_cast<int>(std::floor(std::max(topLeft.y, 0.0f)));
+    const int right = static_cast<int>(std::ceil(std::min(bottomRight.x, outputWidth_)));
+    const int bottom = static_cast<int>(std::ceil(std::min(bottomRight.y, outputHeight_)));
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    const int width = right - left;
+    const int height = bottom - top;
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* painter = image != nullptr ? SDL_CreateSoftwareRenderer(image) : nullptr;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(texture.getPixels().data()), texture.getPixelsWide(),
+        texture.getPixelsHigh(), 32, texture.getPixelsWide() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* sourceTexture = painter != nullptr && source != nullptr
+                                     ? SDL_CreateTextureFromSurface(painter, source)
+                                     : nullptr;
+    bool drawn = false;
+    if (sourceTexture != nullptr) {
+        SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(painter, 0, 0, 0, 0);
+        SDL_RenderClear(painter);
+        const float dx = static_cast<float>(left);
+        const float dy = static_cast<float>(top);
+        const SDL_Color color = toSdl(tint);
+        const auto corner = [&](engine::Vec2 at, SDL_FPoint texel) {
+            const SDL_FPoint out = toOutput(toWorld.apply(at));
+            return SDL_Vertex{{out.x - dx, out.y - dy}, color, texel};
+        };
+        const SDL_Vertex corners[] = {corner({0.0f, 0.0f}, {uv.minX(), uv.maxY()}),
+                                      corner({size.width, 0.0f}, {uv.maxX(), uv.maxY()}),
+                                      corner({size.width, size.height}, {uv.maxX(), uv.minY()}),
+                                      corner({0.0f, size.height}, {uv.minX(), uv.minY()})};
+        const int order[] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureBlendMode(sourceTexture, SDL_BLENDMODE_NONE);
+        drawn = SDL_RenderGeometry(painter, sourceTexture, corners, 4, order, 6) == 0;
+        SDL_RenderFlush(painter);
+    }
+    SDL_Texture* copy = drawn ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
+    if (sourceTexture != nullptr) {
+        SDL_DestroyTexture(sourceTexture);
+    }
+    if (painter != nullptr) {
+        SDL_DestroyRenderer(painter);
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(image);
+    if (copy == nullptr) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    placed.texture = copy;
+    placed.at = {left, top, width, height};
+    return true;
 }
 
 void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform& rectToWorld,
@@ -383,6 +528,10 @@ void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform
         return;
     }
     flush();
+    if (color.a == 255 && coversOutput(rect)) {
+        clearPending_ = false;
+    }
+    clearIfPending();
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -393,6 +542,7 @@ void SdlRenderer::flush() {
     if (indices_.empty()) {
         return;
     }
+    clearIfPending();
     // Copies may have left their tint and blending on the texture; here the vertices tint.
     if (batchTexture_ != nullptr) {
         SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
@@ -411,6 +561,7 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::endFrame() {
     flush();
+    clearIfPending();
     batchTexture_ = nullptr;
     if (!screenshotPath_.empty()) {
         saveRequestedScreenshot();

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,10 @@ namespace platform {
 // copied as rectangles (a quarter turn from a transposed copy of the image); every other item
 // becomes triangles carrying its full transform, so rotation, skew
 // and uneven scales need no special cases, and consecutive ones of one texture go to SDL in one
-// batch. The design space is stretched over the whole output (each
-// axis on its own) with its origin at the bottom left.
+// batch. With the software renderer, an item drawn with the same transform frame after frame
+// (a player at 45 degrees) is drawn once into a copy of its own and then copied, which is many
+// times faster than filling its triangles again. The design space is stretched over the whole
+// output (each axis on its own) with its origin at the bottom left.
 class SdlRenderer : public engine::Renderer {
 public:
     // How many textures the engine's cache holds; when the count falls (the game emptied the
@@ -82,6 +85,22 @@ private:
         std::uint32_t tint = 0xffffffffu;
         auto operator<=>(const VariantKey&) const = default;
     };
+    // One item as it was drawn: which part of which texture, where to and tinted how, by the
+    // bits of each number, so that only an exact repeat matches.
+    struct PlacedKey {
+        std::uint64_t id = 0;
+        std::array<std::uint32_t, 4> source{};
+        std::array<std::uint32_t, 6> transform{};
+        std::uint32_t tint = 0;
+        auto operator<=>(const PlacedKey&) const = default;
+    };
+    // The item drawn in the output's pixels into a texture of its bounding box.
+    struct Placed {
+        std::uint64_t lastFrame = 0;
+        std::uint64_t frames = 0;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect at{};
+    };
     struct SizeStreak {
         std::uint64_t lastFrame = 0;
         std::uint64_t frames = 0;
@@ -105,9 +124,19 @@ private:
     SDL_FRect outputRect(engine::Size size, const engine::AffineTransform& toWorld) const;
     void pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine::Size size,
                   const engine::AffineTransform& toWorld, engine::Color4B color);
+    // True when the item was drawn from (or into) its steady copy.
+    bool drawSteadyCopy(const engine::Texture& texture, const engine::Rect& source,
+                        const engine::Rect& uv, const engine::AffineTransform& toWorld,
+                        engine::Color4B tint);
+    bool makeSteadyCopy(Placed& placed, const engine::Texture& texture, const engine::Rect& uv,
+                        engine::Size size, const engine::AffineTransform& toWorld,
+                        engine::Color4B tint);
+    void dropPlaced();
     SDL_FPoint toOutput(engine::Vec2 designPoint) const;
     bool isOffOutput(const SDL_FRect& rect) const;
     void flush();
+    void clearIfPending();
+    bool coversOutput(const SDL_FRect& rect) const;
     void dropAllTextures();
     void dropIdleTextures();
     void saveRequestedScreenshot();
@@ -126,6 +155,9 @@ private:
     std::uint64_t frame_ = 0;
     std::map<VariantKey, Uploaded> textures_;
     std::map<VariantKey, SizeStreak> sizeStreaks_;
+    std::map<PlacedKey, Placed> placed_;
+    bool steadyCopies_ = false;
+    bool clearPending_ = false;
     // The batch being gathered: all of one texture (or none, for solid rectangles).
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -111,6 +112,87 @@ TEST_F(ContactEvents, NoHandlerMeansTrue) {
     PhysicsBody* ball = addBall({0.0f, 0.0f}, {400.0f, 0.0f});
     run(10);
     EXPECT_EQ(ball->getVelocity(), Vec2(-400.0f, 0.0f));
+}
+
+// Every pair of `bodies` that overlaps and is looked at, tested the slow way: each one, every
+// step. The bodies are listed in order of arrival.
+using BodyPair = std::pair<PhysicsBody*, PhysicsBody*>;
+
+std::vector<BodyPair> overlappingPairs(const std::vector<PhysicsBody*>& bodies) {
+    std::vector<BodyPair> pairs;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+            PhysicsBody* a = bodies[i];
+            PhysicsBody* b = bodies[j];
+            const bool tested = (a->getCategoryBitmask() & b->getContactTestBitmask()) != 0 ||
+                                (b->getCategoryBitmask() & a->getContactTestBitmask()) != 0;
+            if (tested && collide(a->getWorldShape(), b->getWorldShape())) {
+                const bool swap = b->isCircle() && !a->isCircle();
+                pairs.emplace_back(swap ? b : a, swap ? a : b);
+            }
+        }
+    }
+    return pairs;
+}
+
+// Pieces shuffled about a small board, some parked in heaps, some turned, some silenced, for
+// many steps: the pairs the world keeps from step to step must give the very events that
+// testing every pair on every step gives, in the same order.
+TEST_F(ContactEvents, KeptPairsReportAsIfEveryPairWereTestedEveryStep) {
+    std::vector<PhysicsBody*> bodies;
+    for (int i = 0; i < 30; ++i) {
+        bodies.push_back(i % 3 == 0 ? addBall({0.0f, 0.0f}, {}, 15.0f)
+                                    : addBox({40.0f, 30.0f}, {0.0f, 0.0f}));
+        bodies.back()->setDynamic(false);
+    }
+    const Vec2 heaps[] = {{1000.0f, 1000.0f}, {-1000.0f, 0.0f}};
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    std::vector<Pair> expectedBegins;
+    std::vector<Pair> expectedSeparations;
+    std::vector<Pair> before;
+    for (int step = 0; step < 400; ++step) {
+        for (int move = 0; move < 3; ++move) {
+            PhysicsBody* body = bodies[next(30)];
+            switch (next(6)) {
+            case 0:
+                body->setPosition(heaps[next(2)]);
+                break;
+            case 1:
+                body->setRotation(static_cast<float>(next(8)) * 45.0f);
+                break;
+            case 2:
+                if (step > 200) {
+                    body->setContactTestBitmask(0);
+                    body->setCategoryBitmask(0);
+                }
+                break;
+            default:
+                body->setPosition(
+                    {static_cast<float>(next(8)) * 20.0f, static_cast<float>(next(8)) * 20.0f});
+            }
+        }
+        const std::vector<Pair> now = overlappingPairs(bodies);
+        for (const Pair& pair : before) {
+            if (std::find(now.begin(), now.end(), pair) == now.end()) {
+                expectedSeparations.push_back(pair);
+            }
+        }
+        for (const Pair& pair : now) {
+            if (std::find(before.begin(), before.end(), pair) == before.end()) {
+                expectedBegins.push_back(pair);
+            }
+        }
+        before = now;
+        run(1);
+        ASSERT_EQ(begins, expectedBegins) << "step " << step;
+        ASSERT_EQ(separations, expectedSeparations) << "step " << step;
+    }
+    EXPECT_GT(begins.size(), 100u);
+    EXPECT_GT(separations.size(), 100u);
 }
 
 // Each row: masks of the ball and of the box, and what the world must make of the pair. The

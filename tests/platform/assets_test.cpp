@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <tinyxml2.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -201,6 +203,82 @@ TEST_F(Assets, EveryImageDecodesAtTheSizeItsTableGives) {
         EXPECT_EQ(image->w, row->second.width);
         EXPECT_EQ(image->h, row->second.height);
         SDL_FreeSurface(image);
+    }
+}
+
+std::vector<unsigned char> rgbaPixels(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<unsigned char> pixels;
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* start = static_cast<const unsigned char*>(rgba->pixels) + row * rgba->pitch;
+        pixels.insert(pixels.end(), start, start + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+    return (std::uint32_t{static_cast<unsigned char>(bytes[at])} << 24) |
+           (std::uint32_t{static_cast<unsigned char>(bytes[at + 1])} << 16) |
+           (std::uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 8) |
+           static_cast<unsigned char>(bytes[at + 3]);
+}
+
+struct PngLayout {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int bitDepth = 0;
+    int colorType = 0;
+    std::string rows; // inflated, each row led by its filter byte
+};
+
+PngLayout layoutOf(const std::string& png) {
+    PngLayout layout;
+    std::string deflated;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = bigEndian(png, at);
+        const std::string type = png.substr(at + 4, 4);
+        if (type == "IHDR") {
+            layout.width = bigEndian(png, at + 8);
+            layout.height = bigEndian(png, at + 12);
+            layout.bitDepth = static_cast<unsigned char>(png[at + 16]);
+            layout.colorType = static_cast<unsigned char>(png[at + 17]);
+        } else if (type == "IDAT") {
+            deflated += png.substr(at + 8, length);
+        }
+        at += 12 + length;
+    }
+    layout.rows.resize(static_cast<std::size_t>(layout.width * 4 + 1) * layout.height);
+    uLongf size = layout.rows.size();
+    if (uncompress(reinterpret_cast<Bytef*>(layout.rows.data()), &size,
+                   reinterpret_cast<const Bytef*>(deflated.data()), deflated.size()) != Z_OK ||
+        size != layout.rows.size()) {
+        layout.rows.clear();
+    }
+    return layout;
+}
+
+// The shipped images are written again after drawing, in the encoding that decodes fastest;
+// what they show must be exactly what was drawn.
+TEST_F(Assets, EveryImageIsStoredUnfilteredAndShowsWhatWasDrawn) {
+    for (const auto& name : kImages) {
+        SCOPED_TRACE(name);
+        const PngLayout layout = layoutOf(readText(kAssets / name));
+        EXPECT_EQ(layout.bitDepth, 8);
+        EXPECT_EQ(layout.colorType, 6) << "RGBA";
+        ASSERT_FALSE(layout.rows.empty()) << "the image data does not inflate";
+        const std::size_t stride = layout.width * 4 + 1;
+        for (std::size_t row = 0; row < layout.height; ++row) {
+            ASSERT_EQ(layout.rows[row * stride], 0) << "row " << row << " is filtered";
+        }
+        const std::vector<unsigned char> shipped = rgbaPixels(kAssets / name);
+        ASSERT_FALSE(shipped.empty());
+        EXPECT_TRUE(shipped == rgbaPixels(fs::path(KB_DRAWN_IMAGES_DIR) / name));
     }
 }
 

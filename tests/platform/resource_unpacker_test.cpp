@@ -34,6 +34,18 @@ protected:
                 {"empty.txt", ""}};
     }
 
+    // More entries than the machine has cores, of uneven sizes, in a few directories.
+    static std::vector<ZipEntry> manyEntries() {
+        std::vector<ZipEntry> entries;
+        for (int i = 0; i < 48; ++i) {
+            const std::string folder = "set" + std::to_string(i % 4) + "/";
+            entries.push_back({folder + "file" + std::to_string(i) + ".bin",
+                               fixture::noise(static_cast<std::size_t>(100 + (i * 997) % 9000),
+                                              static_cast<unsigned>(i + 10))});
+        }
+        return entries;
+    }
+
     bool unpack(const std::string& key) {
         ResourceUnpacker unpacker(archive(), cache(),
                                   [&](const std::string& line) { log_.push_back(line); });
@@ -82,6 +94,16 @@ TEST_F(ResourceUnpackerTest, UnpacksEveryEntryOnAWorkerAndReportsFromThere) {
                                         "splash.png"}));
 }
 
+TEST_F(ResourceUnpackerTest, UnpacksManyEntriesSideBySideAsTheyAre) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), manyEntries(), kKey));
+    ASSERT_TRUE(unpack(kKey));
+    for (const ZipEntry& entry : manyEntries()) {
+        EXPECT_EQ(fixture::readFile(cache() / entry.name), entry.content) << entry.name;
+    }
+    // Nothing but the entries, their directories and the marker.
+    EXPECT_EQ(fixture::listTree(cache()).size(), manyEntries().size() + 4 + 1);
+}
+
 struct BadArchive {
     const char* label;
     std::vector<ZipEntry> entries;
@@ -111,6 +133,9 @@ TEST_F(ResourceUnpackerTest, RefusesBadArchivesAndLeavesNothingOutsideTheCache) 
          {{"a.png", fixture::noise(5000, 2)}},
          "wrongkeywrongkeywrongkeywrongkey000000"},
         {"damaged entry data", {{"a.png", fixture::noise(20000, 3)}}, kKey, flipByteInTheMiddle},
+        {"damaged entry among many", manyEntries(), kKey, flipByteInTheMiddle},
+        {"wrong key for many entries", manyEntries(), "wrongkeywrongkeywrongkeywrongkey000000"},
+        {"two entries with one name", {{"a.png", "one"}, {"./a.png", "two"}}},
         {"truncated archive", {{"a.png", fixture::noise(20000, 4)}}, kKey, cutInHalf},
         {"missing archive", {{"a.png", "x"}}, kKey, removeIt},
         {"parent component", {{"ok.png", "fine"}, {"../x", "escaped"}}},

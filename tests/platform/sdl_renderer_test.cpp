@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -303,6 +304,87 @@ TEST_F(SdlRendererTest, SteadilySqueezedAndTintedImagesLookTheSameFromTheirReady
     }
     // Rounding of edge positions may move a pixel column; the picture stays the same.
     EXPECT_LT(differing, 200);
+}
+
+// Players stand at 45 degrees, some items at odd angles, tinted or faded: drawn the same way
+// frame after frame they come from copies of their own, which must look like the triangles.
+TEST_F(SdlRendererTest, SteadilyTurnedImagesLookTheSameFromTheirOwnCopies) {
+    makeOutput(300, 150, {200, 100});
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = (x - 20) * (x - 20) + (y - 20) * (y - 20) < 18 * 18;
+            rgba.insert(rgba.end(),
+                        {static_cast<std::uint8_t>(x * 6), 200, static_cast<std::uint8_t>(y * 6),
+                         static_cast<std::uint8_t>(inside ? 255 : 90)});
+        }
+    }
+    Texture* disc = Texture::createWithPixels("disc", 40, 40, rgba);
+    disc->retain();
+    textures_.push_back(disc);
+    const auto turned = [](float degrees, float scaleX, float x, float y) {
+        const float angle = degrees * static_cast<float>(M_PI) / 180.0f;
+        return AffineTransform{scaleX * std::cos(angle),
+                               -std::sin(angle),
+                               scaleX * std::sin(angle),
+                               std::cos(angle),
+                               x,
+                               y};
+    };
+    std::uint64_t frames = 0;
+    const auto frame = [&] {
+        renderer_->beginFrame();
+        renderer_->drawSolidRect({200, 100}, {}, {30, 60, 90, 255});
+        renderer_->drawTexture(*disc, {0, 0, 40, 40}, turned(45, 0.75f, 40, 30), kWhite);
+        renderer_->drawTexture(*disc, {0, 0, 40, 40}, turned(30, 1.0f, 60, 20), {0, 0, 0, 128});
+        renderer_->drawTexture(*disc, {10, 5, 20, 30}, turned(-20, 1.3f, 120, 40),
+                               {255, 128, 0, 200});
+        // One that keeps turning, and one half off the output.
+        renderer_->drawTexture(*disc, {0, 0, 40, 40},
+                               turned(static_cast<float>(frames++ % 2) * 10.0f, 1, 150, 50),
+                               kWhite);
+        renderer_->drawTexture(*disc, {0, 0, 40, 40}, turned(45, 1, 190, 70), kWhite);
+        renderer_->endFrame();
+    };
+    const auto picture = [&] {
+        std::vector<std::uint8_t> copy(static_cast<std::size_t>(target_->pitch) * target_->h);
+        std::memcpy(copy.data(), target_->pixels, copy.size());
+        return copy;
+    };
+    frame();
+    frame();
+    const std::vector<std::uint8_t> direct = picture();
+    for (std::uint64_t i = 0; i < 2 * SdlRenderer::kSteadyFramesBeforeResize; ++i) {
+        frame();
+    }
+    const std::vector<std::uint8_t> fromCopies = picture();
+    // Blending a copy rounds a little differently from blending triangles, by a step or two.
+    int largest = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        largest = std::max(largest, std::abs(direct[i] - fromCopies[i]));
+    }
+    EXPECT_LE(largest, 2);
+}
+
+// The clear is left out only under an opaque image that covers the whole output.
+TEST_F(SdlRendererTest, WhatNoItemCoversShowsTheClearColourEveryFrame) {
+    makeOutput(100, 100, {100, 100});
+    renderer_->setClearColor({10, 20, 30, 255});
+    Texture* red = stripes(100, std::vector<Color4B>(100, kRed));
+    const auto frame = [&](const AffineTransform& at) {
+        renderer_->beginFrame();
+        renderer_->drawTexture(*red, {0, 0, 100, 100}, at, kWhite);
+        renderer_->endFrame();
+    };
+    frame({});
+    expectNear(at(5, 5), {255, 0, 0});
+    expectNear(at(95, 95), {255, 0, 0});
+    frame({1, 0, 0, 1, 50, 0});
+    expectNear(at(5, 5), {10, 20, 30});
+    expectNear(at(95, 95), {255, 0, 0});
+    renderer_->beginFrame();
+    renderer_->endFrame();
+    expectNear(at(95, 95), {10, 20, 30});
 }
 
 TEST_F(SdlRendererTest, ScreenshotsHoldTheOutputPixelForPixel) {
