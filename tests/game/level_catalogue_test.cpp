@@ -457,6 +457,42 @@ TEST(LevelCatalogue, LevelOneHundredFiftyReworksLevelFiftySix) {
     EXPECT_TRUE(reworked.key && reworked.opponents.size() == 1 && reworked.gears.size() == 1);
 }
 
+// A rework keeps between 5 of 27 and 30 of 33 of its source's placements, and the two levels the
+// catalogue counts keep exactly that. Level 150, given in full, keeps all but its toggle switch.
+TEST(LevelCatalogue, EveryReworkKeepsItsShareOfItsSourcesPlacements) {
+    for (int level = reworkedLevels.first; level < reworkedLevels.last; ++level) {
+        const LevelLayout* rework = findLevelLayout(level);
+        const LevelLayout* source = findLevelLayout(reworkSourceLevel(level));
+        if (rework == nullptr || source == nullptr) {
+            continue;
+        }
+        const int kept = placementsKept(*rework, *source);
+        const int of = static_cast<int>(placementsOf(*source).size());
+        EXPECT_GE(kept * fewestKept.of, fewestKept.kept * of) << "level " << level;
+        EXPECT_LE(kept * mostKept.of, mostKept.kept * of) << "level " << level;
+        for (const KeptShare& end : {fewestKept, mostKept}) {
+            if (level == end.level) {
+                EXPECT_EQ(kept, end.kept) << "level " << level;
+                EXPECT_EQ(of, end.of) << "level " << level;
+            }
+        }
+    }
+}
+
+TEST(LevelCatalogue, PlacementsCountEachValueOnItsOwn) {
+    const LevelLayout& one = *findLevelLayout(1);
+    // Ball, goal, three stars, the player's position and rotation.
+    EXPECT_EQ(placementsOf(one).size(), 7u);
+    EXPECT_EQ(placementsKept(one, one), 7);
+    LevelLayout turned = one;
+    turned.players[0].rotation = 135.0f;
+    turned.stars[2] = {800.0f, 488.0f};
+    EXPECT_EQ(placementsKept(turned, one), 5);
+    // Level 150 moves level 56's toggle switch and keeps the rest of its placements.
+    EXPECT_EQ(placementsKept(*findLevelLayout(150), *findLevelLayout(56)),
+              static_cast<int>(placementsOf(*findLevelLayout(56)).size()) - 1);
+}
+
 // The facts that only the whole progression can show; they hold once all 150 levels exist.
 TEST(LevelCatalogue, TheWholeProgressionKeepsItsTotals) {
     if (presentLevels().size() != static_cast<std::size_t>(levelCount)) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +115,10 @@ TEST_P(DesignedLevel, KeepsEveryDesignRuleWithItsStoredScript) {
     ASSERT_TRUE(script.has_value()) << error;
     CheckOptions options;
     options.startSetUps = false;
+    // The simpler route is stored beside the record, so it is replayed instead of searched for.
+    options.fewerStars = false;
+    options.fewerStarsWitness =
+        readTaps(std::filesystem::path(KB_LEVELS_DIR) / fewerStarsScriptName(level), &error);
     const CheckReport report = checkScript(stage(), level, layout, *script, options);
     EXPECT_EQ(report.faults(level), std::vector<std::string>{});
 }

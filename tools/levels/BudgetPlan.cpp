@@ -17,6 +17,15 @@ struct Remaining {
     int starsOnGate = gateLevelsWithStarOnGate;
 };
 
+// The records the catalogue gives in full. The share-out is made once for every other level, so
+// that each level's share stays the same whatever order the levels are designed in.
+constexpr int givenLevels[] = {1, 8, 41, 46, 52, 56, 66, 76, 86, 96, 150};
+
+bool given(int level) {
+    return std::find(std::begin(givenLevels), std::end(givenLevels), level) !=
+           std::end(givenLevels);
+}
+
 Remaining remainingAfterRecords() {
     Remaining r;
     for (const CountedValue& v : swingDistanceCounts) {
@@ -30,7 +39,7 @@ Remaining remainingAfterRecords() {
     }
     for (int level = 1; level <= levelCount; ++level) {
         const LevelLayout* layout = findLevelLayout(level);
-        if (layout == nullptr) {
+        if (layout == nullptr || !given(level)) {
             continue;
         }
         for (const GearPlacement& g : layout->gears) {
@@ -97,8 +106,11 @@ bool evenPick(int ordinal, int total, int wanted) {
 // 123 keeps 30 of level 83's 33) need every opponent of their sources turned: each turn is a
 // placement of its own.
 bool allOpponentsTurned(int level) {
-    return level == 60 || level == 83;
+    return level == 60 || level == 83 || level == 123;
 }
+
+// Level 123 keeps level 83's gear, swing and all, among the 30 placements it keeps.
+constexpr int nearCopyLevel = 123;
 
 struct GameShares {
     std::map<int, LevelShare> byLevel;
@@ -110,7 +122,7 @@ GameShares shareOutTheGame() {
     std::vector<int> missing;
     int opponentPlaces = 0, gateLevels = 0, rareGears = 0, gearPlaces = 0;
     for (int level = 1; level <= levelCount; ++level) {
-        if (findLevelLayout(level) == nullptr) {
+        if (!given(level)) {
             missing.push_back(level);
             if (allOpponentsTurned(level)) {
                 r.turnedOpponents -= compositionOfLevel(level).opponents;
@@ -120,6 +132,21 @@ GameShares shareOutTheGame() {
             gateLevels += familyPlacedIn(PieceFamily::Gate, level) ? 1 : 0;
             gearPlaces += compositionOfLevel(level).gears;
         }
+    }
+    const LevelLayout* nearCopySource = findLevelLayout(reworkSourceLevel(nearCopyLevel));
+    const bool copiesGear = nearCopySource != nullptr;
+    if (copiesGear) {
+        for (const GearPlacement& g : nearCopySource->gears) {
+            if (g.swing) {
+                r.xSwings -= g.swing->axis == SwingAxis::X ? 1 : 0;
+                --r.distances[std::fabs(g.swing->distance)];
+                --r.durations[g.swing->stepDuration];
+                if (g.swing->axis == SwingAxis::Y) {
+                    --r.heights[g.position.y];
+                }
+            }
+        }
+        gearPlaces -= compositionOfLevel(nearCopyLevel).gears;
     }
     for (const auto& [value, count] : r.distances) {
         rareGears += value == 250.0f ? 0 : count;
@@ -157,6 +184,22 @@ GameShares shareOutTheGame() {
             share.starOnGate = evenPick(gateOrdinal++, gateLevels, r.starsOnGate);
         }
         std::vector<SwingAxis> axes;
+        if (copiesGear && level == nearCopyLevel) {
+            for (const GearPlacement& g : nearCopySource->gears) {
+                PlannedGear copy;
+                copy.slot = g.slot;
+                copy.swings = g.swing.has_value();
+                if (g.swing) {
+                    copy.axis = g.swing->axis;
+                    copy.distance = g.swing->distance;
+                    copy.stepDuration = g.swing->stepDuration;
+                }
+                copy.startHeight = g.position.y;
+                share.gears.push_back(copy);
+            }
+            shares.byLevel[level] = share;
+            continue;
+        }
         if (c.gears == 2) {
             const GearPairing pairing = gearPairingOfLevel(level);
             if (pairing == GearPairing::CrossedAxes) {

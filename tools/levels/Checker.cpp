@@ -2,9 +2,13 @@
 
 #include "Solver.h"
 
+#include "play/MagnetStarAreas.h"
+
 #include "play/levels/LevelTables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -76,6 +80,12 @@ TimedScript withGroupAt(const TimedScript& script, std::size_t index, long first
 
 } // namespace
 
+std::string fewerStarsScriptName(int level) {
+    char name[40];
+    std::snprintf(name, sizeof name, "Level%03d.fewer.txt", level);
+    return name;
+}
+
 Heading openSideHeading(float goalRotation) {
     if (goalRotation == 90.0f) {
         return Heading::Down;
@@ -114,6 +124,10 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
                                      e.what == Meeting::Block || e.what == Meeting::Gate
                                  ? 1
                                  : 0;
+        if (e.what == Meeting::Star && (std::fabs(e.where.x - layout.stars[e.index].x) > 60.0f ||
+                                        std::fabs(e.where.y - layout.stars[e.index].y) > 60.0f)) {
+            ++report.starsThroughSecondArea;
+        }
         if (e.what == Meeting::Goal) {
             report.goalFromOpenSide = e.in == openSideHeading(goalRotationForLevel(level));
         }
@@ -151,7 +165,12 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
         report.shotWindowHolds = shifted(-7) && shifted(7);
         report.shotTimed = true;
     }
-    if (options.fewerStars) {
+    if (options.fewerStarsWitness) {
+        const RunResult simpler = playTaps(stage, level, layout, *options.fewerStarsWitness);
+        if (simpler.ending == Ending::Won && simpler.stars < 3) {
+            report.fewerStarsRoute = simpler.stars;
+        }
+    } else if (options.fewerStars) {
         SolveRequest fewer;
         fewer.level = level;
         fewer.layout = &layout;
@@ -166,6 +185,7 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
         const SolveResult found = solve(stage, fewer);
         if (found.solution) {
             report.fewerStarsRoute = found.solution->run.stars;
+            report.fewerStarsScript = timeSolution(level, layout, *found.solution);
         }
     }
     if (options.startSetUps) {
@@ -182,7 +202,8 @@ std::vector<std::string> CheckReport::faults(int level) const {
     if (level >= 2 && shotAloneWinsThreeStars) {
         found.push_back("the shot alone wins with three stars");
     }
-    if (level >= 13 && !fewerStarsRoute) {
+    // Level 51 has no players: its ball has one way to go, and its puzzle is the moment alone.
+    if (level >= 13 && level != 51 && !fewerStarsRoute) {
         found.push_back("no simpler route reaches the goal with fewer stars");
     }
     for (const WindowCheck& c : windows) {
@@ -192,6 +213,9 @@ std::vector<std::string> CheckReport::faults(int level) const {
                             std::to_string(c.group.window()) + " frames" +
                             (c.earliestWins && c.latestWins ? "" : " that does not hold"));
         }
+    }
+    if (magnetStarAreas(level).starAreas && starsThroughSecondArea == 0) {
+        found.push_back("no star is collected through the second area the magnet gives it");
     }
     if (shotTimed && !shotWindowHolds) {
         found.push_back("the shot has no quarter second to land in");

@@ -27,6 +27,7 @@ struct CheckReport {
     int turnsInFlight = 0; // groups of taps during the flight
     bool shotAloneWinsThreeStars = false;
     std::optional<int> fewerStarsRoute; // the stars of a route to the goal with fewer than three
+    std::optional<TimedScript> fewerStarsScript; // the taps of that route
     std::vector<WindowCheck> windows;
     long narrowestWindow = 0; // frames; large when no tap needs timing
     bool goalFromOpenSide = false;
@@ -37,6 +38,7 @@ struct CheckReport {
     double startSetUpsWinning =
         0.0; // share of the players' start set-ups whose shot reaches the goal
     int encounters = 0;
+    int starsThroughSecondArea = 0; // collected far from the star, where the magnet put its area
 
     double shareMet() const { return placedPieces == 0 ? 0.0 : double(piecesMet) / placedPieces; }
     // Every design rule that this level must keep, with why it fails; empty when all hold.
@@ -51,10 +53,15 @@ struct CheckOptions {
     bool windows = true;     // replay each group at both ends of its window
     bool fewerStars = true;  // look for a route with fewer stars
     bool startSetUps = true; // sample the players' start set-ups
+    // Instead of searching for a route with fewer stars, replay this one (a stored witness).
+    std::optional<std::vector<Tap>> fewerStarsWitness;
 };
 
 CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
                         const TimedScript& script, const CheckOptions& options = {});
+
+// The stored witness of a level's simpler route: LevelNNN.fewer.txt beside its record.
+std::string fewerStarsScriptName(int level);
 
 // The heading with which a ball enters the goal through its open side at `rotation`.
 Heading openSideHeading(float goalRotation);

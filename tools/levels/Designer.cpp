@@ -1,8 +1,10 @@
 #include "Designer.h"
 
 #include "BudgetPlan.h"
+#include "RecordWriter.h"
 #include "Solver.h"
 
+#include "play/MagnetStarAreas.h"
 #include "play/levels/LevelCatalogue.h"
 #include "play/levels/LevelTables.h"
 
@@ -101,7 +103,9 @@ enum class ReverserKind { Obstacle, Block1, Block2 };
 // One proposal under construction.
 class Proposal {
 public:
-    Proposal(int level, std::mt19937& random) : level_(level), random_(random) {
+    Proposal(int level, std::mt19937& random, const LevelLayout* source = nullptr,
+             int keepOneIn = 2)
+        : level_(level), random_(random), source_(source), keepOneIn_(keepOneIn) {
         for (auto& column : board_) {
             for (Content& c : column) {
                 c = Content::Empty;
@@ -129,11 +133,17 @@ public:
         const Heading launch = headingOf(launchDirectionForLevel(level_));
         const Heading goalSide = openSideHeading(goalRotationForLevel(level_));
         Cell ball{pick(0, columns - 1), pick(0, rows - 1)};
+        if (source_ != nullptr && keep()) {
+            if (const std::optional<Cell> kept = cellOf(source_->ball)) {
+                ball = *kept;
+            }
+        }
         if (!onBoard(step(ball, launch))) {
             return std::nullopt;
         }
         set(ball, Content::Ball);
         layout_.ball = at(ball);
+        keepSourcePieces();
         const int players = composition_.players;
         const int routePlayers =
             players == 0 ? 0 : std::max(1, pick((players * 2 + 2) / 3, players));
@@ -157,8 +167,22 @@ public:
                 c = step(c, h);
             }
             const bool wantGoal = usedRoutePlayers_ >= routePlayers && h == goalSide;
+            if (wantGoal) {
+                // Turned across, the goal stands taller than the rows are apart.
+                const bool across = std::fabs(goalRotationForLevel(level_)) == 90.0f;
+                std::erase_if(free, [&](const Cell& c) {
+                    for (const Cell& n : {Cell{c.i, c.j - 1}, Cell{c.i, c.j + 1}}) {
+                        if (across && onBoard(n) && content(n) != Content::Empty &&
+                            content(n) != Content::Path) {
+                            return true;
+                        }
+                    }
+                    return false;
+                });
+            }
             if (wantGoal && !free.empty()) {
                 const Cell g = free[pick(std::min<int>(1, free.size() - 1), free.size() - 1)];
+                goalCell_ = g;
                 markPath(pos, g, h);
                 set(g, Content::Goal);
                 layout_.goal = at(g);
@@ -226,6 +250,9 @@ public:
         if (familyPlacedIn(PieceFamily::Magnet, level_) && !placeOnRoute(layout_.magnet)) {
             return std::nullopt;
         }
+        if (magnetStarAreas(level_).starAreas && !moveAStarBehindItsSecondArea()) {
+            return std::nullopt;
+        }
         while (!freePlayers_.empty()) {
             if (!placeDecoyPlayer()) {
                 return std::nullopt;
@@ -252,11 +279,63 @@ public:
                   [](const GearPlacement& a, const GearPlacement& b) { return a.slot < b.slot; });
         addParkedPlayers();
         applyTabledScales();
+        // The two players that start a full turn round, at 405.
+        for (const PlayerRef& ref : playersPastFullTurn) {
+            for (PlayerPlacement& p : layout_.players) {
+                if (ref.level == level_ && p.index == ref.index) {
+                    p.rotation = playerRotationPastFullTurn;
+                }
+            }
+        }
         return layout_;
     }
 
 private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+
+    bool keep() { return pick(0, keepOneIn_ - 1) == 0; }
+
+    static std::optional<Cell> cellOf(engine::Vec2 p) {
+        for (int i = 0; i < columns; ++i) {
+            for (int j = 0; j < rows; ++j) {
+                if (latticeX[i] == p.x && latticeY[j] == p.y) {
+                    return Cell{i, j};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A rework starts from some of its source's players and obstacles where they stood: the
+    // familiar board the new route finds its way through.
+    void keepSourcePieces() {
+        if (source_ == nullptr) {
+            return;
+        }
+        for (const PlayerPlacement& p : source_->players) {
+            const std::optional<Cell> c = cellOf(p.position);
+            const auto free = std::find(freePlayers_.begin(), freePlayers_.end(), p.index);
+            if (!c || free == freePlayers_.end() || content(*c) != Content::Empty || !keep()) {
+                continue;
+            }
+            freePlayers_.erase(free);
+            set(*c, Content::Player);
+            layout_.players.push_back(
+                {p.index, p.position, keep() ? p.rotation : randomRotation()});
+        }
+        for (const ObstaclePlacement& o : source_->obstacles) {
+            const std::optional<Cell> c = cellOf(o.position);
+            if (!c || o.index >= composition_.obstacles || content(*c) != Content::Empty ||
+                obstaclesLeft_ == 0 || !keep()) {
+                continue;
+            }
+            set(*c, Content::Reverser);
+            usedObstacles_.insert(o.index);
+            --obstaclesLeft_;
+            layout_.obstacles.push_back(
+                {o.index, o.position, tabledScale(level_, ScaledPiece::Obstacle, o.index)});
+        }
+    }
     int pick(int lo, std::size_t hi) { return pick(lo, static_cast<int>(hi)); }
 
     Content content(Cell c) const { return board_[c.i][c.j]; }
@@ -325,7 +404,11 @@ private:
             }
             return;
         }
-        const int index = composition_.obstacles - obstaclesLeft_;
+        int index = 0;
+        while (usedObstacles_.count(index) > 0) {
+            ++index;
+        }
+        usedObstacles_.insert(index);
         --obstaclesLeft_;
         layout_.obstacles.push_back(
             ObstaclePlacement{index, at(c), tabledScale(level_, ScaledPiece::Obstacle, index)});
@@ -361,7 +444,7 @@ private:
                     continue;
                 }
                 for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
-                    if (content(c) == Content::Empty) {
+                    if (content(c) == Content::Empty && !besideTurnedGoal(c)) {
                         options.push_back(c);
                     }
                     if (content(c) != Content::Empty && content(c) != Content::Path) {
@@ -385,11 +468,17 @@ private:
         return true;
     }
 
+    // Beside a goal turned across, no piece fits above or below it.
+    bool besideTurnedGoal(Cell c) const {
+        return goalCell_ && std::fabs(goalRotationForLevel(level_)) == 90.0f &&
+               c.i == goalCell_->i && std::abs(c.j - goalCell_->j) == 1;
+    }
+
     std::optional<Cell> freeCellOffPath() {
         std::vector<Cell> cells;
         for (int i = 0; i < columns; ++i) {
             for (int j = 0; j < rows; ++j) {
-                if (board_[i][j] == Content::Empty) {
+                if (board_[i][j] == Content::Empty && !besideTurnedGoal({i, j})) {
                     cells.push_back({i, j});
                 }
             }
@@ -414,11 +503,47 @@ private:
         std::vector<std::size_t> found;
         for (std::size_t t = 0; t < trail_.size(); ++t) {
             const Cell c = trail_[t];
-            if (content(c) == Content::Path && crossingsBefore(c, trail_.size()) == 1) {
+            if (content(c) == Content::Path && crossingsBefore(c, trail_.size()) == 1 &&
+                !besideTurnedGoal(c)) {
                 found.push_back(t);
             }
         }
         return found;
+    }
+
+    // On the levels whose magnet gives the stars second areas at fixed points, one star stands
+    // off the route where the ball never comes, and the route, once it has the magnet, runs
+    // through that star's second area.
+    bool moveAStarBehindItsSecondArea() {
+        const std::array<engine::Vec2, 3> areas = *magnetStarAreas(level_).starAreas;
+        std::size_t magnetAt = trail_.size();
+        for (std::size_t t = 0; t < trail_.size(); ++t) {
+            if (layout_.magnet && at(trail_[t]) == *layout_.magnet) {
+                magnetAt = t;
+                break;
+            }
+        }
+        std::vector<int> candidates;
+        for (int k = 0; k < 3; ++k) {
+            for (std::size_t t = magnetAt + 1; t < trail_.size(); ++t) {
+                const engine::Vec2 p = at(trail_[t]);
+                if (std::fabs(p.x - areas[k].x) <= 40.0f && std::fabs(p.y - areas[k].y) <= 40.0f) {
+                    candidates.push_back(k);
+                    break;
+                }
+            }
+        }
+        if (candidates.empty()) {
+            return false;
+        }
+        const int k = candidates[pick(0, candidates.size() - 1)];
+        const std::optional<Cell> away = freeCellOffPath();
+        if (!away) {
+            return false;
+        }
+        set(*away, Content::Star);
+        layout_.stars[k] = at(*away);
+        return true;
     }
 
     bool placeOnRoute(std::optional<engine::Vec2>& piece) {
@@ -463,6 +588,21 @@ private:
     }
 
     bool placeOpponent(int index, bool turned) {
+        if (source_ != nullptr) {
+            for (const OpponentPlacement& o : source_->opponents) {
+                const std::optional<Cell> c = cellOf(o.position);
+                if (o.index == index && c && content(*c) == Content::Empty && keep()) {
+                    set(*c, Content::Reverser);
+                    OpponentPlacement kept{index, o.position, std::nullopt, std::nullopt,
+                                           std::nullopt};
+                    if (turned) {
+                        kept.rotation = turnedOpponentRotation;
+                    }
+                    layout_.opponents.push_back(kept);
+                    return true;
+                }
+            }
+        }
         // Where a wrong turn leads, when such a line has room; elsewhere otherwise.
         std::vector<Cell> options;
         for (const RouteTurn& turn : routePlayerCells_) {
@@ -471,7 +611,7 @@ private:
                     continue;
                 }
                 for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
-                    if (content(c) == Content::Empty) {
+                    if (content(c) == Content::Empty && !besideTurnedGoal(c)) {
                         options.push_back(c);
                         break;
                     }
@@ -584,6 +724,9 @@ private:
 
     int level_;
     std::mt19937& random_;
+    const LevelLayout* source_ = nullptr;
+    int keepOneIn_ = 2;
+    std::set<int> usedObstacles_;
     Content board_[columns][rows];
     Composition composition_;
     std::vector<int> freePlayers_;
@@ -591,6 +734,7 @@ private:
     int obstaclesLeft_ = 0;
     int usedRoutePlayers_ = 0;
     std::vector<Cell> path_;
+    std::optional<Cell> goalCell_;
     std::vector<Cell> trail_; // every cell the route crosses, in order, again when crossed again
     std::vector<RouteTurn> routePlayerCells_;
     LevelLayout layout_;
@@ -732,6 +876,115 @@ Difficulty difficultyOf(const CheckReport& report, const TimedScript& script) {
     return {script.tapCount(), report.turnsInFlight, report.encounters};
 }
 
+namespace {
+
+// Level 123 is level 83 with three of its placements changed, the magnet added and the goal
+// group shrunk: the same board, played from the other side.
+std::optional<LevelLayout> nearCopy(int level, const LevelLayout& source, std::mt19937& random) {
+    LevelLayout layout = source;
+    const auto pick = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    std::vector<engine::Vec2> taken = {layout.ball, layout.goal};
+    for (const engine::Vec2& s : layout.stars) {
+        taken.push_back(s);
+    }
+    for (const PlayerPlacement& p : layout.players) {
+        taken.push_back(p.position);
+    }
+    for (const ObstaclePlacement& o : layout.obstacles) {
+        taken.push_back(o.position);
+    }
+    for (const OpponentPlacement& o : layout.opponents) {
+        taken.push_back(o.position);
+    }
+    if (layout.gate) {
+        taken.push_back(layout.gate->gate);
+        taken.push_back(layout.gate->toggleSwitch);
+    }
+    if (layout.key) {
+        taken.push_back(*layout.key);
+    }
+    const auto freeCell = [&]() -> std::optional<engine::Vec2> {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            const engine::Vec2 p{latticeX[pick(0, columns - 1)], latticeY[pick(0, rows - 1)]};
+            if (std::find(taken.begin(), taken.end(), p) == taken.end()) {
+                taken.push_back(p);
+                return p;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<engine::Vec2> magnet = freeCell();
+    if (!magnet) {
+        return std::nullopt;
+    }
+    layout.magnet = magnet;
+    layout.goalScale = tabledScale(level, ScaledPiece::Goal);
+    layout.goalLockScale = tabledScale(level, ScaledPiece::GoalLock);
+    std::set<int> changed;
+    while (changed.size() < 3) {
+        const int what = pick(0, static_cast<int>(layout.players.size()) + 3);
+        if (!changed.insert(what).second) {
+            continue;
+        }
+        if (what == 0) {
+            const std::optional<engine::Vec2> ball = freeCell();
+            if (!ball) {
+                return std::nullopt;
+            }
+            layout.ball = *ball;
+        } else if (what <= 3) {
+            const std::optional<engine::Vec2> star = freeCell();
+            if (!star) {
+                return std::nullopt;
+            }
+            layout.stars[what - 1] = *star;
+        } else {
+            PlayerPlacement& p = layout.players[what - 4];
+            float turned = p.rotation;
+            while (turned == p.rotation) {
+                turned = playableRotations[pick(0, 2)];
+            }
+            p.rotation = turned;
+        }
+    }
+    return layout;
+}
+
+struct SourcePlay {
+    double score = 0.0;
+    std::vector<std::pair<int, int>> route; // the players and obstacles met, in order
+};
+
+std::vector<std::pair<int, int>> routeOf(const RunResult& run) {
+    std::vector<std::pair<int, int>> route;
+    for (const Encounter& e : run.encounters) {
+        if (e.what == Meeting::Player || e.what == Meeting::Obstacle) {
+            route.push_back({static_cast<int>(e.what), e.index});
+        }
+    }
+    return route;
+}
+
+std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
+                                     const std::filesystem::path& levelsDir) {
+    std::string error;
+    const std::optional<TimedScript> script =
+        readScript(stage, level, layout, scriptFile(levelsDir, level), &error);
+    if (!script) {
+        return std::nullopt;
+    }
+    CheckOptions quick;
+    quick.windows = false;
+    quick.fewerStars = false;
+    quick.startSetUps = false;
+    const CheckReport report = checkScript(stage, level, layout, *script, quick);
+    return SourcePlay{difficultyOf(report, *script).score(), routeOf(report.run)};
+}
+
+} // namespace
+
 std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
                                   std::string* log) {
     std::mt19937 random(request.seed * 7919u + static_cast<unsigned>(request.level));
@@ -739,11 +992,40 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
     DesignNotes notes;
     (void)log;
     int built = 0, solved = 0, kept = 0;
+    const bool rework =
+        request.level >= reworkedLevels.first && request.level < reworkedLevels.last;
+    const int sourceLevel = reworkSourceLevel(request.level);
+    const LevelLayout* source = rework ? findLevelLayout(sourceLevel) : nullptr;
+    std::optional<SourcePlay> sourcePlay;
+    if (source != nullptr) {
+        sourcePlay = playSource(stage, sourceLevel, *source, request.levelsDir);
+    }
+    if (rework && (source == nullptr || !sourcePlay)) {
+        notes << "level " << request.level << " reworks level " << sourceLevel
+              << ", which has no record or script yet\n";
+        return std::nullopt;
+    }
     for (int t = 0; t < request.tries; ++t) {
-        Proposal proposal(request.level, random);
-        const std::optional<LevelLayout> layout = proposal.build();
+        std::optional<LevelLayout> layout;
+        if (rework && request.level == mostKept.level) {
+            layout = nearCopy(request.level, *source, random);
+        } else {
+            Proposal proposal(request.level, random, source, 1 + static_cast<int>(random() % 3));
+            layout = proposal.build();
+        }
         if (!layout) {
             continue;
+        }
+        if (source != nullptr) {
+            const int keptHere = placementsKept(*layout, *source);
+            const int of = static_cast<int>(placementsOf(*source).size());
+            const bool exact = request.level == fewestKept.level || request.level == mostKept.level;
+            const int wanted = request.level == fewestKept.level ? fewestKept.kept : mostKept.kept;
+            if (exact ? keptHere != wanted
+                      : keptHere * fewestKept.of < fewestKept.kept * of ||
+                            keptHere * mostKept.of > mostKept.kept * of) {
+                continue;
+            }
         }
         if (const std::vector<std::string> o = overlappingPieces(request.level, *layout);
             !o.empty()) {
@@ -783,8 +1065,13 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
                   << "\n";
             continue;
         }
-        ++kept;
         const Difficulty difficulty = difficultyOf(report, script);
+        if (sourcePlay &&
+            (routeOf(report.run) == sourcePlay->route || difficulty.score() < sourcePlay->score)) {
+            notes << "try " << t << ": the same route as its source's, or easier\n";
+            continue;
+        }
+        ++kept;
         const double miss = std::fabs(difficulty.score() - request.targetScore);
         if (!best || miss < std::fabs(best->difficulty.score() - request.targetScore)) {
             best = Design{*layout, script, report, difficulty};

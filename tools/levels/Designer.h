@@ -6,6 +6,7 @@
 #include "play/levels/LevelLayout.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,8 @@ struct DesignRequest {
     int maxTapsInFlight = 99;
     double minShareMet = 0.5;
     int runLimit = 3000;
+    // Where the records' stored scripts are: a rework is measured against its source's.
+    std::filesystem::path levelsDir;
 };
 
 struct Design {

@@ -373,8 +373,9 @@ private:
             if ((result_.starsMask & (1u << i)) == 0 &&
                 game_.stars[i]->getPosition().x == collectedStarX) {
                 result_.starsMask |= 1u << i;
-                result_.encounters.push_back(
-                    {frame, Meeting::Star, i, heading_, heading_, 0.0f, {}, 0});
+                // Where the ball was: far from the star when its second area took it.
+                result_.encounters.push_back({frame, Meeting::Star, i, heading_, heading_, 0.0f,
+                                              game_.ball->getPosition(), 0});
             }
         }
         if (result_.keyTaken == 0 && game_.key->getPosition().x == takenKeyX) {

@@ -180,8 +180,11 @@ void writeRegistry(const std::filesystem::path& levelsDir) {
              "    return levelLayouts[level - 1];\n}\n";
 }
 
-std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelLayout& layout,
-                                      const std::filesystem::path& file, std::string* error) {
+std::optional<std::vector<Tap>> readTaps(const std::filesystem::path& file, std::string* error) {
+    if (!std::filesystem::is_regular_file(file)) {
+        *error = "no such file";
+        return std::nullopt;
+    }
     const platform::ParsedScript parsed = platform::parseScript(readAll(file));
     if (!parsed.error.empty()) {
         *error = parsed.error;
@@ -198,6 +201,16 @@ std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelL
         previous = frame;
         taps.push_back({frame, c.point, ""});
     }
+    return taps;
+}
+
+std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelLayout& layout,
+                                      const std::filesystem::path& file, std::string* error) {
+    const std::optional<std::vector<Tap>> read = readTaps(file, error);
+    if (!read) {
+        return std::nullopt;
+    }
+    const std::vector<Tap>& taps = *read;
     const RunResult run = playTaps(stage, level, layout, taps);
     TimedScript script;
     script.level = level;

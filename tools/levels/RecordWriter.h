@@ -20,6 +20,9 @@ std::filesystem::path scriptFile(const std::filesystem::path& levelsDir, int lev
 // Declares and enters every LevelNNN.cpp found in `levelsDir`.
 void writeRegistry(const std::filesystem::path& levelsDir);
 
+// The taps of a stored script, at the frames they are made in.
+std::optional<std::vector<Tap>> readTaps(const std::filesystem::path& file, std::string* error);
+
 // A stored script read back into tap groups, with the windows its own run gives them.
 std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelLayout& layout,
                                       const std::filesystem::path& file, std::string* error);

@@ -179,18 +179,40 @@ SolveResult solve(LevelStage& stage, const SolveRequest& request) {
         routeRequest.accept = wantedStars;
         routes = searchPlans(stage, routeRequest, 6, out.runs);
     }
-    const std::vector<long> shots =
-        request.shotFrames.empty() ? std::vector<long>{30} : request.shotFrames;
+    // Each route's shot is tried every 5 frames over the span of the shots asked for; the middle
+    // of the longest run of wins is taken, so that a person has time to land it.
+    const std::vector<long> asked =
+        request.shotFrames.empty() ? shotFramesFor(*request.layout) : request.shotFrames;
+    const long first = asked.front();
+    const long last = asked.back() + 14;
+    const auto play = [&](const Solution& route, long shot) {
+        RunRequest run;
+        run.level = request.level;
+        run.layout = request.layout;
+        run.plan = route.plan;
+        run.shotFrame = shot;
+        run.frameLimit = request.frameLimit;
+        ++out.runs;
+        return stage.run(run);
+    };
     for (const Solution& route : routes) {
-        for (long shot : shots) {
-            RunRequest run;
-            run.level = request.level;
-            run.layout = request.layout;
-            run.plan = route.plan;
-            run.shotFrame = shot;
-            run.frameLimit = request.frameLimit;
-            RunResult result = stage.run(run);
-            ++out.runs;
+        long runStart = -1, bestStart = -1, bestLength = 0;
+        for (long shot = first; shot <= last + 5; shot += 5) {
+            const bool wins = shot <= last && accept(play(route, shot), route.plan);
+            if (wins && runStart < 0) {
+                runStart = shot;
+            }
+            if (!wins && runStart >= 0) {
+                if (shot - runStart > bestLength) {
+                    bestLength = shot - runStart;
+                    bestStart = runStart;
+                }
+                runStart = -1;
+            }
+        }
+        if (bestLength >= 20) {
+            const long shot = bestStart + (bestLength - 5) / 2;
+            RunResult result = play(route, shot);
             if (accept(result, route.plan)) {
                 out.solution = Solution{route.plan, shot, route.taps, std::move(result)};
                 return out;

@@ -170,14 +170,12 @@ long narrowestInFlightWindow(const TurnPlan& plan, const LevelLayout& layout,
     return narrowest;
 }
 
-std::string scriptText(const TimedScript& script) {
+std::string scriptText(const TimedScript& script, const std::string& headline) {
     char head[200];
-    std::snprintf(head, sizeof head,
-                  "# Level %d won with all three stars. Frames count from the level's first; "
-                  "points are on the\n# screen, where the squeezed play layer shows its "
-                  "pieces.\n#\n",
-                  script.level);
-    std::string text = head;
+    std::snprintf(head, sizeof head, "# Level %d won with all three stars.", script.level);
+    std::string text = headline.empty() ? std::string(head) : headline;
+    text += " Frames count from the level's first; points are on\n# the screen, where the "
+            "squeezed play layer shows its pieces.\n#\n";
     std::string lastComment;
     for (const Tap& tap : script.taps()) {
         if (tap.comment != lastComment) {

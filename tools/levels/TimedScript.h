@@ -46,7 +46,8 @@ struct TimedScript {
 TimedScript timeSolution(int level, const LevelLayout& layout, const Solution& solution);
 
 // The script file: a comment per group, absolute frames, and the wait for the win screen.
-std::string scriptText(const TimedScript& script);
+// The headline says what the script wins; the default is the three-star one.
+std::string scriptText(const TimedScript& script, const std::string& headline = {});
 
 // The narrowest window of the turns made during the flight, in frames; a large number when
 // there is none. Read from a won run's visits without playing anything.

@@ -1,5 +1,6 @@
 // kb_levels: the level design tools. See tools/README.md.
 
+#include "BudgetPlan.h"
 #include "Checker.h"
 #include "Designer.h"
 #include "LevelRun.h"
@@ -76,6 +77,37 @@ void printReport(int level, const CheckReport& r) {
     }
 }
 
+void writeWitness(const std::filesystem::path& dir, int level, const TimedScript& script,
+                  int stars) {
+    const std::string headline = "# Level " + std::to_string(level) + " reached with " +
+                                 std::to_string(stars) + (stars == 1 ? " star" : " stars") +
+                                 " only: the simpler route that three stars ask more of.";
+    std::ofstream(dir / fewerStarsScriptName(level)) << scriptText(script, headline);
+}
+
+// Finds and stores the route that reaches the goal with fewer than three stars.
+int witnessCommand(LevelStage& stage, int level) {
+    const LevelLayout* layout = recordOf(level);
+    if (layout == nullptr) {
+        return 1;
+    }
+    SolveRequest request;
+    request.level = level;
+    request.layout = layout;
+    request.runLimit = 4000;
+    request.accept = [](const RunResult& run, const TurnPlan&) {
+        return run.ending == Ending::Won && run.stars < 3;
+    };
+    const SolveResult result = solve(stage, request);
+    if (!result.solution) {
+        std::cerr << "level " << level << ": no route reaches the goal with fewer stars\n";
+        return 1;
+    }
+    writeWitness(levelsDir, level, timeSolution(level, *layout, *result.solution),
+                 result.solution->run.stars);
+    return 0;
+}
+
 int solveCommand(LevelStage& stage, int level) {
     const LevelLayout* layout = recordOf(level);
     if (layout == nullptr) {
@@ -113,6 +145,25 @@ int checkCommand(LevelStage& stage, int level, const std::filesystem::path& file
     }
     const CheckReport report = checkScript(stage, level, *layout, *script);
     printReport(level, report);
+    const int source = reworkSourceLevel(level);
+    if (level >= reworkedLevels.first && level < reworkedLevels.last && recordOf(source)) {
+        // A rework is a new puzzle on a familiar board: its source's route, for comparison.
+        const std::optional<TimedScript> sourceScript =
+            readScript(stage, source, *recordOf(source), scriptFile(levelsDir, source), &error);
+        if (sourceScript) {
+            CheckOptions quick;
+            quick.windows = false;
+            quick.fewerStars = false;
+            quick.startSetUps = false;
+            const CheckReport theirs =
+                checkScript(stage, source, *recordOf(source), *sourceScript, quick);
+            std::printf(
+                "  reworks level %d, which keeps %d of its %zu placements here; its route:\n",
+                source, placementsKept(*layout, *recordOf(source)),
+                placementsOf(*recordOf(source)).size());
+            printReport(source, theirs);
+        }
+    }
     const std::vector<std::string> faults = report.faults(level);
     std::vector<std::string> all = overlappingPieces(level, *layout);
     all.insert(all.end(), faults.begin(), faults.end());
@@ -126,6 +177,7 @@ int designCommand(LevelStage& stage, int level, int argc, char** argv) {
     DesignRequest request;
     request.level = level;
     request.targetScore = defaultTargetScore(level);
+    request.levelsDir = levelsDir;
     bool write = false;
     std::filesystem::path dir = levelsDir;
     for (int i = 3; i < argc; ++i) {
@@ -170,6 +222,9 @@ int designCommand(LevelStage& stage, int level, int argc, char** argv) {
     }
     std::ofstream(recordFile(dir, level)) << source;
     std::ofstream(scriptFile(dir, level)) << script;
+    if (design->report.fewerStarsScript) {
+        writeWitness(dir, level, *design->report.fewerStarsScript, *design->report.fewerStarsRoute);
+    }
     if (dir == levelsDir) {
         writeRegistry(levelsDir);
     }
@@ -187,6 +242,21 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "registry") {
         writeRegistry(levelsDir);
+        return 0;
+    }
+    if (command == "share" && argc > 2) {
+        const int level = std::atoi(argv[2]);
+        const LevelShare share = shareOf(level);
+        for (const PlannedGear& g : share.gears) {
+            std::printf("gear slot %d: %s axis %s, d %g, T %g, start height %g\n",
+                        g.slot == GearSlot::First ? 1 : 2, g.swings ? "swings" : "spins",
+                        g.axis == SwingAxis::X ? "x" : "y", g.distance, g.stepDuration,
+                        g.startHeight);
+        }
+        for (std::size_t o = 0; o < share.opponentTurned.size(); ++o) {
+            std::printf("opponent %zu: %s\n", o, share.opponentTurned[o] ? "turned" : "upright");
+        }
+        std::printf("star on the gate: %s\n", share.starOnGate ? "yes" : "no");
         return 0;
     }
     LevelStage stage(KB_ASSETS_DIR);
@@ -212,6 +282,9 @@ int main(int argc, char** argv) {
     }
     if (command == "check") {
         return checkCommand(stage, level, argc > 3 ? argv[3] : scriptFile(levelsDir, level));
+    }
+    if (command == "witness") {
+        return witnessCommand(stage, level);
     }
     if (command == "design") {
         return designCommand(stage, level, argc, argv);

@@ -1,6 +1,7 @@
 #include "play/levels/LevelCatalogue.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -215,4 +216,109 @@ GearPairing gearPairingOfLevel(int level) {
         }
     }
     return GearPairing::Opposed;
+}
+
+namespace {
+
+std::string valueText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+std::string valueText(engine::Vec2 p) {
+    return valueText(p.x) + "," + valueText(p.y);
+}
+
+bool parkedOrOutside(engine::Vec2 p) {
+    return !insidePlayArea(p);
+}
+
+} // namespace
+
+std::vector<Placement> placementsOf(const LevelLayout& layout) {
+    std::vector<Placement> out;
+    const auto add = [&out](std::string what, std::string value) {
+        out.push_back({std::move(what), std::move(value)});
+    };
+    add("ball position", valueText(layout.ball));
+    add("goal position", valueText(layout.goal));
+    if (layout.goalScale) {
+        add("goal scale", valueText(*layout.goalScale));
+    }
+    if (layout.goalLockScale) {
+        add("goal lock scale", valueText(*layout.goalLockScale));
+    }
+    for (int i = 0; i < 3; ++i) {
+        add("star " + std::to_string(i) + " position", valueText(layout.stars[i]));
+    }
+    for (const PlayerPlacement& p : layout.players) {
+        if (parkedOrOutside(p.position)) {
+            continue;
+        }
+        const std::string name = "player " + std::to_string(p.index);
+        add(name + " position", valueText(p.position));
+        add(name + " rotation", valueText(p.rotation));
+    }
+    for (const ObstaclePlacement& o : layout.obstacles) {
+        const std::string name = "obstacle " + std::to_string(o.index);
+        add(name + " position", valueText(o.position));
+        if (o.scale) {
+            add(name + " scale", valueText(*o.scale));
+        }
+    }
+    for (const OpponentPlacement& o : layout.opponents) {
+        const std::string name = "opponent " + std::to_string(o.index);
+        add(name + " position", valueText(o.position));
+        if (o.rotation) {
+            add(name + " rotation", valueText(*o.rotation));
+        }
+        if (o.scale) {
+            add(name + " scale", valueText(*o.scale));
+        }
+        if (o.shadowScale) {
+            add(name + " shadow scale", valueText(*o.shadowScale));
+        }
+    }
+    if (layout.block1) {
+        add("block 1 position", valueText(*layout.block1));
+    }
+    if (layout.block2) {
+        add("block 2 position", valueText(layout.block2->position));
+        if (layout.block2->rotation) {
+            add("block 2 rotation", valueText(*layout.block2->rotation));
+        }
+    }
+    if (layout.gate) {
+        add("gate position", valueText(layout.gate->gate));
+        add("toggle switch position", valueText(layout.gate->toggleSwitch));
+    }
+    if (layout.key) {
+        add("key position", valueText(*layout.key));
+    }
+    if (layout.magnet) {
+        add("magnet position", valueText(*layout.magnet));
+    }
+    if (layout.blocker) {
+        add("blocker position", valueText(*layout.blocker));
+    }
+    for (const GearPlacement& g : layout.gears) {
+        const std::string name = g.slot == GearSlot::First ? "gear 1" : "gear 2";
+        add(name + " position", valueText(g.position));
+        if (g.swing) {
+            add(name + " swing", std::string(g.swing->axis == SwingAxis::X ? "x" : "y") + "," +
+                                     valueText(g.swing->distance) + "," +
+                                     valueText(g.swing->stepDuration));
+        }
+    }
+    return out;
+}
+
+int placementsKept(const LevelLayout& rework, const LevelLayout& source) {
+    const std::vector<Placement> mine = placementsOf(rework);
+    int kept = 0;
+    for (const Placement& p : placementsOf(source)) {
+        kept += std::find(mine.begin(), mine.end(), p) != mine.end() ? 1 : 0;
+    }
+    return kept;
 }

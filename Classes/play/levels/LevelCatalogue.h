@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 // What every level holds, as fixed by the level progression: the families each level places,
 // how many pieces of each, the parked players, the rotations and scales in use and the gear
@@ -188,3 +190,31 @@ inline constexpr LevelRange reworkedLevels = {106, 150};
 constexpr int reworkSourceLevel(int level) {
     return 206 - level;
 }
+
+// What a rework keeps of the level it reworks, counted placement by placement. One placement is
+// one of these, each counted on its own: the ball's position; the goal's position, its scale and
+// its lock's scale where the record gives them; each star's position; for each player inside the
+// play area its position and its rotation; for each obstacle its position and its scale; for each
+// opponent its position, its rotation, its scale and its shadow's scale; block 1's position;
+// block 2's position and its rotation; the gate's position; the toggle switch's position; the
+// key's, the magnet's and the blocker's positions; for each gear slot the gear's position and its
+// swing (axis, distance and step duration together). Parked players are not counted, and a value
+// the record leaves out is no placement. A placement is kept when the rework has the same
+// placement (same piece, same index or slot) with the same value.
+struct Placement {
+    std::string what; // "player 3 rotation", "gear 1 position", ...
+    std::string value;
+    bool operator==(const Placement&) const = default;
+};
+
+std::vector<Placement> placementsOf(const LevelLayout& layout);
+int placementsKept(const LevelLayout& rework, const LevelLayout& source);
+
+// The two ends of the range that every rework keeps of its source, as fractions.
+struct KeptShare {
+    int level = 0;
+    int kept = 0;
+    int of = 0;
+};
+inline constexpr KeptShare fewestKept = {146, 5, 27};
+inline constexpr KeptShare mostKept = {123, 30, 33};

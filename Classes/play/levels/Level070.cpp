@@ -1,0 +1,24 @@
+#include "play/levels/LevelRecords.h"
+
+using engine::Vec2;
+
+// Designed with the level tools: 7 taps, 0 of them during the flight, 4 encounters on the
+// three-star route.
+constinit const LevelLayout level070 = {
+    .ball = {580, 80},
+    .goal = {940, 630},
+    .stars = {Vec2{820, 630}, Vec2{940, 190}, Vec2{820, 520}},
+    .players =
+        {
+            {0, {940, 80}, 135},
+            {1, {940, 520}, 225},
+            {2, {460, 520}, 225},
+            {3, {460, 630}, 225},
+        },
+    .key = Vec2{580, 520},
+    .gears =
+        {
+            {GearSlot::First, {520, 630}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {520, 190}, GearSwing{SwingAxis::X, -250, 1}},
+        },
+};

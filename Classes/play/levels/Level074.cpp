@@ -1,0 +1,35 @@
+#include "play/levels/LevelRecords.h"
+
+using engine::Vec2;
+
+// Designed with the level tools: 8 taps, 2 of them during the flight, 18 encounters on the
+// three-star route.
+constinit const LevelLayout level074 = {
+    .ball = {700, 410},
+    .goal = {100, 300},
+    .stars = {Vec2{700, 300}, Vec2{820, 190}, Vec2{820, 520}},
+    .players =
+        {
+            {0, {700, 80}, 315},
+            {1, {820, 80}, 225},
+            {2, {820, 630}, 315},
+            {3, {820, 410}, 135},
+            {4, {940, 410}, 225},
+            {5, {940, 80}, 225},
+            {6, {820, 300}, 315},
+        },
+    .obstacles =
+        {
+            {0, {940, 630}},
+        },
+    .opponents =
+        {
+            {.index = 0, .position = {700, 630}},
+        },
+    .key = Vec2{340, 300},
+    .gears =
+        {
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+        },
+};
