@@ -34,8 +34,67 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-engine::Vec2 at(Cell c) {
-    return {latticeX[c.i], latticeY[c.j]};
+// The lattice a proposal lays its pieces on: the usual one, or for a rework of a level given in
+// full, one made of its source's own rows and columns.
+struct Lattice {
+    std::vector<float> xs{std::begin(latticeX), std::end(latticeX)};
+    std::vector<float> ys{std::begin(latticeY), std::end(latticeY)};
+};
+
+// Values at least `gap` apart, taken from `wanted` first and then from `usual` where the gaps
+// between them are wide.
+std::vector<float> spacedValues(std::vector<float> wanted, const float* usual, int count, float lo,
+                                float hi, float gap) {
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<float> out;
+    for (float v : wanted) {
+        if (v >= lo && v <= hi && (out.empty() || v - out.back() >= gap)) {
+            out.push_back(v);
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const float v = usual[k];
+        const bool clear =
+            std::all_of(out.begin(), out.end(), [&](float o) { return std::fabs(o - v) >= gap; });
+        if (clear) {
+            out.push_back(v);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Lattice latticeFrom(const LevelLayout& source) {
+    std::vector<float> xs, ys;
+    const auto add = [&](engine::Vec2 p) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    };
+    add(source.ball);
+    for (const PlayerPlacement& p : source.players) {
+        add(p.position);
+    }
+    for (const ObstaclePlacement& o : source.obstacles) {
+        add(o.position);
+    }
+    for (const OpponentPlacement& o : source.opponents) {
+        add(o.position);
+    }
+    Lattice lattice;
+    lattice.xs = spacedValues(xs, latticeX, columns, 100.0f, 940.0f, 118.0f);
+    lattice.ys = spacedValues(ys, latticeY, rows, 80.0f, 630.0f, 108.0f);
+    return lattice;
+}
+
+bool onLattice(const LevelLayout& layout) {
+    const auto on = [](engine::Vec2 p) {
+        return std::find(std::begin(latticeX), std::end(latticeX), p.x) != std::end(latticeX) &&
+               std::find(std::begin(latticeY), std::end(latticeY), p.y) != std::end(latticeY);
+    };
+    return on(layout.ball) &&
+           std::all_of(layout.players.begin(), layout.players.end(), [&](const PlayerPlacement& p) {
+               return on(p.position) || p.position.y >= 9470.0f;
+           });
 }
 
 Cell step(Cell c, Heading h) {
@@ -52,10 +111,6 @@ Cell step(Cell c, Heading h) {
         break;
     }
     return c;
-}
-
-bool onBoard(Cell c) {
-    return c.i >= 0 && c.i < columns && c.j >= 0 && c.j < rows;
 }
 
 Heading reversed(Heading h) {
@@ -106,11 +161,10 @@ public:
     Proposal(int level, std::mt19937& random, const LevelLayout* source = nullptr,
              int keepOneIn = 2)
         : level_(level), random_(random), source_(source), keepOneIn_(keepOneIn) {
-        for (auto& column : board_) {
-            for (Content& c : column) {
-                c = Content::Empty;
-            }
+        if (source != nullptr && !onLattice(*source)) {
+            lattice_ = latticeFrom(*source);
         }
+        board_.assign(lattice_.xs.size(), std::vector<Content>(lattice_.ys.size(), Content::Empty));
         composition_ = compositionOfLevel(level);
         for (int index = 0; index < 8; ++index) {
             if (!parkedPlayerOf(level, index)) {
@@ -132,21 +186,21 @@ public:
     std::optional<LevelLayout> build() {
         const Heading launch = headingOf(launchDirectionForLevel(level_));
         const Heading goalSide = openSideHeading(goalRotationForLevel(level_));
-        Cell ball{pick(0, columns - 1), pick(0, rows - 1)};
+        Cell ball{pick(0, columnCount() - 1), pick(0, rowCount() - 1)};
         if (source_ != nullptr && keep()) {
             if (const std::optional<Cell> kept = cellOf(source_->ball)) {
                 ball = *kept;
             }
         }
         if (!onBoard(step(ball, launch))) {
-            return std::nullopt;
+            return failAt(__LINE__);
         }
         set(ball, Content::Ball);
         layout_.ball = at(ball);
         keepSourcePieces();
-        const int players = composition_.players;
+        const int newPlayers = static_cast<int>(freePlayers_.size());
         const int routePlayers =
-            players == 0 ? 0 : std::max(1, pick((players * 2 + 2) / 3, players));
+            newPlayers == 0 ? 0 : std::max(1, pick((newPlayers * 2 + 2) / 3, newPlayers));
         Cell pos = ball;
         Heading h = launch;
         bool done = false;
@@ -190,14 +244,15 @@ public:
                 break;
             }
             // Run into what stands in the way, or put something new on the line.
-            const bool meetBlocker = blocker && (free.empty() || pick(0, 3) == 0);
+            const bool stuck = freePlayers_.empty() && obstaclesLeft_ == 0 && reversers_.empty();
+            const bool meetBlocker = blocker && (free.empty() || stuck || pick(0, 3) == 0);
             if (meetBlocker) {
                 const Content k = content(*blocker);
                 markPath(pos, *blocker, h);
                 if (k == Content::Player) {
                     const std::optional<Heading> out = turnFrom(*blocker, h);
                     if (!out) {
-                        return std::nullopt;
+                        return failAt(__LINE__);
                     }
                     pos = *blocker;
                     h = *out;
@@ -205,14 +260,18 @@ public:
                     pos = *blocker;
                     h = reversed(h);
                 } else {
-                    return std::nullopt; // the ball or the goal from the wrong side
+                    return failAt(__LINE__); // the ball or the goal from the wrong side
                 }
                 continue;
             }
             if (free.empty()) {
-                return std::nullopt;
+                return failAt(__LINE__);
             }
-            const Cell target = free[pick(0, free.size() - 1)];
+            Cell target = free[pick(0, free.size() - 1)];
+            // A rework's route turns on its source's players where it can.
+            if (const std::optional<Cell> theirs = sourcePlayerCellAmong(free); theirs && keep()) {
+                target = *theirs;
+            }
             const bool canReverse = (obstaclesLeft_ > 0 || !reversers_.empty()) && leg > 0;
             const bool placePlayer = !freePlayers_.empty() &&
                                      (usedRoutePlayers_ < routePlayers || !canReverse) &&
@@ -221,7 +280,7 @@ public:
             if (placePlayer) {
                 const std::optional<Heading> out = newPlayerAt(target, h);
                 if (!out) {
-                    return std::nullopt;
+                    return failAt(__LINE__);
                 }
                 pos = target;
                 h = *out;
@@ -230,49 +289,67 @@ public:
                 pos = target;
                 h = reversed(h);
             } else {
-                return std::nullopt;
+                return failAt(__LINE__);
             }
         }
         if (!done || path_.size() < 3) {
-            return std::nullopt;
+            return failAt(__LINE__);
         }
         placeStars();
         const LevelShare share = shareOf(level_);
         if (familyPlacedIn(PieceFamily::Gate, level_) && !placeGate(share.starOnGate)) {
-            return std::nullopt;
+            return failAt(__LINE__);
         }
-        if (familyPlacedIn(PieceFamily::Key, level_) && !placeOnRoute(layout_.key)) {
-            return std::nullopt;
+        const auto sourceHas = [this](std::optional<engine::Vec2> LevelLayout::*piece) {
+            return source_ != nullptr ? source_->*piece : std::optional<engine::Vec2>{};
+        };
+        if (familyPlacedIn(PieceFamily::Key, level_) &&
+            !placeOnRoute(layout_.key, sourceHas(&LevelLayout::key))) {
+            return failAt(__LINE__);
         }
-        if (familyPlacedIn(PieceFamily::Blocker, level_) && !placeOnRoute(layout_.blocker)) {
-            return std::nullopt;
+        if (familyPlacedIn(PieceFamily::Blocker, level_) &&
+            !placeOnRoute(layout_.blocker, sourceHas(&LevelLayout::blocker))) {
+            return failAt(__LINE__);
         }
-        if (familyPlacedIn(PieceFamily::Magnet, level_) && !placeOnRoute(layout_.magnet)) {
-            return std::nullopt;
+        if (familyPlacedIn(PieceFamily::Magnet, level_) &&
+            !placeOnRoute(layout_.magnet, sourceHas(&LevelLayout::magnet))) {
+            return failAt(__LINE__);
         }
         if (magnetStarAreas(level_).starAreas && !moveAStarBehindItsSecondArea()) {
-            return std::nullopt;
+            return failAt(__LINE__);
         }
         while (!freePlayers_.empty()) {
             if (!placeDecoyPlayer()) {
-                return std::nullopt;
+                return failAt(__LINE__);
             }
         }
         while (obstaclesLeft_ > 0 || !reversers_.empty()) {
-            const std::optional<Cell> c = freeCellOffPath();
+            std::optional<Cell> c = freeCellOffPath();
+            if (source_ != nullptr) {
+                for (const ObstaclePlacement& o : source_->obstacles) {
+                    const std::optional<Cell> theirs = cellOf(o.position);
+                    if (theirs && content(*theirs) == Content::Empty &&
+                        usedObstacles_.count(o.index) == 0 && !besideTurnedGoal(*theirs) &&
+                        o.index < composition_.obstacles) {
+                        c = theirs;
+                        nextObstacleIndex_ = o.index;
+                        break;
+                    }
+                }
+            }
             if (!c) {
-                return std::nullopt;
+                return failAt(__LINE__);
             }
             placeReverser(*c);
         }
         for (std::size_t o = 0; o < share.opponentTurned.size(); ++o) {
             if (!placeOpponent(static_cast<int>(o), share.opponentTurned[o])) {
-                return std::nullopt;
+                return failAt(__LINE__);
             }
         }
         for (const PlannedGear& gear : share.gears) {
             if (!placeGear(gear, ball)) {
-                return std::nullopt;
+                return failAt(__LINE__);
             }
         }
         std::sort(layout_.gears.begin(), layout_.gears.end(),
@@ -290,15 +367,31 @@ public:
         return layout_;
     }
 
+    int failedAt() const { return failedAt_; }
+
 private:
+    std::optional<LevelLayout> failAt(int line) {
+        failedAt_ = line;
+        return std::nullopt;
+    }
+
+    int failedAt_ = 0;
+
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
 
     bool keep() { return pick(0, keepOneIn_ - 1) == 0; }
 
-    static std::optional<Cell> cellOf(engine::Vec2 p) {
-        for (int i = 0; i < columns; ++i) {
-            for (int j = 0; j < rows; ++j) {
-                if (latticeX[i] == p.x && latticeY[j] == p.y) {
+    int columnCount() const { return static_cast<int>(lattice_.xs.size()); }
+    int rowCount() const { return static_cast<int>(lattice_.ys.size()); }
+    engine::Vec2 at(Cell c) const { return {lattice_.xs[c.i], lattice_.ys[c.j]}; }
+    bool onBoard(Cell c) const {
+        return c.i >= 0 && c.i < columnCount() && c.j >= 0 && c.j < rowCount();
+    }
+
+    std::optional<Cell> cellOf(engine::Vec2 p) const {
+        for (int i = 0; i < columnCount(); ++i) {
+            for (int j = 0; j < rowCount(); ++j) {
+                if (lattice_.xs[i] == p.x && lattice_.ys[j] == p.y) {
                     return Cell{i, j};
                 }
             }
@@ -311,17 +404,6 @@ private:
     void keepSourcePieces() {
         if (source_ == nullptr) {
             return;
-        }
-        for (const PlayerPlacement& p : source_->players) {
-            const std::optional<Cell> c = cellOf(p.position);
-            const auto free = std::find(freePlayers_.begin(), freePlayers_.end(), p.index);
-            if (!c || free == freePlayers_.end() || content(*c) != Content::Empty || !keep()) {
-                continue;
-            }
-            freePlayers_.erase(free);
-            set(*c, Content::Player);
-            layout_.players.push_back(
-                {p.index, p.position, keep() ? p.rotation : randomRotation()});
         }
         for (const ObstaclePlacement& o : source_->obstacles) {
             const std::optional<Cell> c = cellOf(o.position);
@@ -369,15 +451,52 @@ private:
         return ways[pick(0, ways.size() - 1)];
     }
 
+    // The cell of a source player, still free, whose index this level has still to place.
+    std::optional<Cell> sourcePlayerCellAmong(const std::vector<Cell>& cells) const {
+        if (source_ == nullptr) {
+            return std::nullopt;
+        }
+        for (const PlayerPlacement& p : source_->players) {
+            const std::optional<Cell> c = cellOf(p.position);
+            const bool indexFree =
+                std::find(freePlayers_.begin(), freePlayers_.end(), p.index) != freePlayers_.end();
+            if (c && indexFree && std::find(cells.begin(), cells.end(), *c) != cells.end()) {
+                return c;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A new player takes its source player's index and, now and then, its rotation.
+    const PlayerPlacement* sourcePlayerAt(Cell c) const {
+        if (source_ == nullptr) {
+            return nullptr;
+        }
+        for (const PlayerPlacement& p : source_->players) {
+            if (p.position == at(c)) {
+                return &p;
+            }
+        }
+        return nullptr;
+    }
+
     std::optional<Heading> newPlayerAt(Cell c, Heading in) {
         const std::optional<Heading> out = perpendicularWithRoom(c, in);
         if (!out) {
             return std::nullopt;
         }
-        const int index = freePlayers_.front();
-        freePlayers_.erase(freePlayers_.begin());
+        int index = freePlayers_.front();
+        float rotation = randomRotation();
+        if (const PlayerPlacement* theirs = sourcePlayerAt(c)) {
+            const auto free = std::find(freePlayers_.begin(), freePlayers_.end(), theirs->index);
+            if (free != freePlayers_.end()) {
+                index = theirs->index;
+                rotation = keep() ? theirs->rotation : rotation;
+            }
+        }
+        freePlayers_.erase(std::find(freePlayers_.begin(), freePlayers_.end(), index));
         set(c, Content::Player);
-        layout_.players.push_back(PlayerPlacement{index, at(c), randomRotation()});
+        layout_.players.push_back(PlayerPlacement{index, at(c), rotation});
         routePlayerCells_.push_back({c, in, *out});
         ++usedRoutePlayers_;
         return out;
@@ -408,6 +527,10 @@ private:
         while (usedObstacles_.count(index) > 0) {
             ++index;
         }
+        if (nextObstacleIndex_ && usedObstacles_.count(*nextObstacleIndex_) == 0) {
+            index = *nextObstacleIndex_;
+        }
+        nextObstacleIndex_.reset();
         usedObstacles_.insert(index);
         --obstaclesLeft_;
         layout_.obstacles.push_back(
@@ -417,6 +540,37 @@ private:
     void placeStars() {
         std::vector<Cell> cells = path_;
         std::shuffle(cells.begin(), cells.end(), random_);
+        // A rework's star stays where its source had it whenever the new route passes there.
+        if (source_ != nullptr) {
+            std::array<std::optional<engine::Vec2>, 3> kept;
+            for (int k = 0; k < 3; ++k) {
+                const std::optional<Cell> c = cellOf(source_->stars[k]);
+                if (c && content(*c) == Content::Path) {
+                    set(*c, Content::Star);
+                    kept[k] = at(*c);
+                }
+            }
+            std::vector<engine::Vec2> others;
+            for (const Cell& c : cells) {
+                if (others.size() + 3 > 6 || content(c) != Content::Path) {
+                    continue;
+                }
+                others.push_back(at(c));
+            }
+            std::size_t next = 0;
+            for (int k = 0; k < 3; ++k) {
+                if (kept[k]) {
+                    layout_.stars[k] = *kept[k];
+                } else if (next < others.size()) {
+                    const std::optional<Cell> c = cellOf(others[next]);
+                    set(*c, Content::Star);
+                    layout_.stars[k] = others[next++];
+                } else {
+                    layout_.stars[k] = layout_.ball;
+                }
+            }
+            return;
+        }
         std::vector<engine::Vec2> chosen;
         for (const Cell& c : cells) {
             if (chosen.size() == 3) {
@@ -437,6 +591,21 @@ private:
     // A player on the line that a route player's other turn would send the ball along, so that
     // turning it the other way is a real choice; elsewhere when no such line has room.
     bool placeDecoyPlayer() {
+        // A rework keeps its source's players where the new route leaves their places free.
+        if (source_ != nullptr) {
+            for (const PlayerPlacement& p : source_->players) {
+                const std::optional<Cell> c = cellOf(p.position);
+                const auto free = std::find(freePlayers_.begin(), freePlayers_.end(), p.index);
+                if (c && free != freePlayers_.end() && content(*c) == Content::Empty &&
+                    !besideTurnedGoal(*c)) {
+                    freePlayers_.erase(free);
+                    set(*c, Content::Player);
+                    layout_.players.push_back(
+                        {p.index, p.position, keep() ? p.rotation : randomRotation()});
+                    return true;
+                }
+            }
+        }
         std::vector<Cell> options;
         for (const RouteTurn& turn : routePlayerCells_) {
             for (Heading other : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
@@ -476,8 +645,8 @@ private:
 
     std::optional<Cell> freeCellOffPath() {
         std::vector<Cell> cells;
-        for (int i = 0; i < columns; ++i) {
-            for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columnCount(); ++i) {
+            for (int j = 0; j < rowCount(); ++j) {
                 if (board_[i][j] == Content::Empty && !besideTurnedGoal({i, j})) {
                     cells.push_back({i, j});
                 }
@@ -546,12 +715,18 @@ private:
         return true;
     }
 
-    bool placeOnRoute(std::optional<engine::Vec2>& piece) {
+    bool placeOnRoute(std::optional<engine::Vec2>& piece,
+                      std::optional<engine::Vec2> preferred = std::nullopt) {
         const std::vector<std::size_t> cells = singleCrossings();
         if (cells.empty()) {
             return false;
         }
-        const Cell c = trail_[cells[pick(0, cells.size() - 1)]];
+        Cell c = trail_[cells[pick(0, cells.size() - 1)]];
+        for (std::size_t t : cells) {
+            if (preferred && at(trail_[t]) == *preferred) {
+                c = trail_[t];
+            }
+        }
         set(c, Content::Kept);
         piece = at(c);
         return true;
@@ -591,7 +766,8 @@ private:
         if (source_ != nullptr) {
             for (const OpponentPlacement& o : source_->opponents) {
                 const std::optional<Cell> c = cellOf(o.position);
-                if (o.index == index && c && content(*c) == Content::Empty && keep()) {
+                if (o.index == index && c && content(*c) == Content::Empty &&
+                    !besideTurnedGoal(*c)) {
                     set(*c, Content::Reverser);
                     OpponentPlacement kept{index, o.position, std::nullopt, std::nullopt,
                                            std::nullopt};
@@ -643,20 +819,20 @@ private:
         std::vector<engine::Vec2> options;
         const float reach = std::fabs(plan.distance);
         if (plan.axis == SwingAxis::Y) {
-            for (int i = 0; i < columns; ++i) {
+            for (int i = 0; i < columnCount(); ++i) {
                 const bool crossed = std::any_of(trail_.begin(), trail_.end(),
                                                  [i](const Cell& c) { return c.i == i; });
                 if (crossed && i != ball.i) {
-                    options.push_back({latticeX[i], plan.startHeight});
+                    options.push_back({lattice_.xs[i], plan.startHeight});
                 }
             }
         } else {
-            for (int j = 0; j < rows; ++j) {
+            for (int j = 0; j < rowCount(); ++j) {
                 const bool crossed = std::any_of(trail_.begin(), trail_.end(),
                                                  [j](const Cell& c) { return c.j == j; });
                 if (crossed && j != ball.j) {
                     const float x = std::clamp(520.0f, 60.0f + reach, 964.0f - reach);
-                    options.push_back({x, latticeY[j]});
+                    options.push_back({x, lattice_.ys[j]});
                 }
             }
         }
@@ -666,6 +842,15 @@ private:
         GearPlacement gear;
         gear.slot = plan.slot;
         gear.position = options[pick(0, options.size() - 1)];
+        if (source_ != nullptr) {
+            for (const GearPlacement& theirs : source_->gears) {
+                const bool fits =
+                    std::find(options.begin(), options.end(), theirs.position) != options.end();
+                if (theirs.slot == plan.slot && fits) {
+                    gear.position = theirs.position;
+                }
+            }
+        }
         if (plan.swings) {
             gear.swing = GearSwing{plan.axis, plan.distance, plan.stepDuration};
         }
@@ -727,7 +912,9 @@ private:
     const LevelLayout* source_ = nullptr;
     int keepOneIn_ = 2;
     std::set<int> usedObstacles_;
-    Content board_[columns][rows];
+    std::optional<int> nextObstacleIndex_; // the index a kept obstacle had in the source
+    Lattice lattice_;
+    std::vector<std::vector<Content>> board_;
     Composition composition_;
     std::vector<int> freePlayers_;
     std::vector<ReverserKind> reversers_;
@@ -922,31 +1109,76 @@ std::optional<LevelLayout> nearCopy(int level, const LevelLayout& source, std::m
     layout.magnet = magnet;
     layout.goalScale = tabledScale(level, ScaledPiece::Goal);
     layout.goalLockScale = tabledScale(level, ScaledPiece::GoalLock);
+    // The shot goes another way than in the source, so the ball always moves: to a free place
+    // from which the shot meets a player first, clear of the gears.
+    const Heading launch = launchDirectionForLevel(level) == LaunchDirection::Left ? Heading::Left
+                           : launchDirectionForLevel(level) == LaunchDirection::Right
+                               ? Heading::Right
+                           : launchDirectionForLevel(level) == LaunchDirection::Up ? Heading::Up
+                                                                                   : Heading::Down;
+    const auto firstMet = [&](engine::Vec2 from) -> std::optional<engine::Vec2> {
+        std::optional<engine::Vec2> nearest;
+        float best = 1e9f;
+        for (const engine::Vec2& p : taken) {
+            const float along = launch == Heading::Left    ? from.x - p.x
+                                : launch == Heading::Right ? p.x - from.x
+                                : launch == Heading::Up    ? p.y - from.y
+                                                           : from.y - p.y;
+            const bool inLine =
+                launch == Heading::Left || launch == Heading::Right ? p.y == from.y : p.x == from.x;
+            if (inLine && along > 0.0f && along < best) {
+                best = along;
+                nearest = p;
+            }
+        }
+        return nearest;
+    };
+    std::vector<engine::Vec2> balls;
+    for (float x : latticeX) {
+        for (float y : latticeY) {
+            const engine::Vec2 p{x, y};
+            if (std::find(taken.begin(), taken.end(), p) != taken.end()) {
+                continue;
+            }
+            bool reached = false;
+            for (const GearPlacement& g : layout.gears) {
+                const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
+                reached = reached || (alongY ? std::fabs(p.x - g.position.x) < 90.0f
+                                             : std::fabs(p.y - g.position.y) < 90.0f);
+            }
+            const std::optional<engine::Vec2> met = firstMet(p);
+            const bool metsPlayer =
+                met && std::any_of(layout.players.begin(), layout.players.end(),
+                                   [&](const PlayerPlacement& pl) { return pl.position == *met; });
+            if (!reached && metsPlayer) {
+                balls.push_back(p);
+            }
+        }
+    }
+    if (balls.empty()) {
+        return std::nullopt;
+    }
+    layout.ball = balls[pick(0, static_cast<int>(balls.size()) - 1)];
+    taken.push_back(layout.ball);
+    // Two more moves: stars, the toggle switch or the key to other free places.
     std::set<int> changed;
-    while (changed.size() < 3) {
-        const int what = pick(0, static_cast<int>(layout.players.size()) + 3);
+    while (changed.size() < 2) {
+        const int what = pick(0, 4);
         if (!changed.insert(what).second) {
             continue;
         }
-        if (what == 0) {
-            const std::optional<engine::Vec2> ball = freeCell();
-            if (!ball) {
-                return std::nullopt;
-            }
-            layout.ball = *ball;
-        } else if (what <= 3) {
-            const std::optional<engine::Vec2> star = freeCell();
-            if (!star) {
-                return std::nullopt;
-            }
-            layout.stars[what - 1] = *star;
+        const std::optional<engine::Vec2> to = freeCell();
+        if (!to) {
+            return std::nullopt;
+        }
+        if (what <= 2) {
+            layout.stars[what] = *to;
+        } else if (what == 3 && layout.gate) {
+            layout.gate->toggleSwitch = *to;
+        } else if (what == 4 && layout.key) {
+            layout.key = *to;
         } else {
-            PlayerPlacement& p = layout.players[what - 4];
-            float turned = p.rotation;
-            while (turned == p.rotation) {
-                turned = playableRotations[pick(0, 2)];
-            }
-            p.rotation = turned;
+            changed.erase(what);
         }
     }
     return layout;
@@ -1010,8 +1242,11 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
         if (rework && request.level == mostKept.level) {
             layout = nearCopy(request.level, *source, random);
         } else {
-            Proposal proposal(request.level, random, source, 1 + static_cast<int>(random() % 3));
+            Proposal proposal(request.level, random, source, 1 + static_cast<int>(random() % 2));
             layout = proposal.build();
+            if (!layout && request.verbose) {
+                notes << "try " << t << ": no layout (" << proposal.failedAt() << ")\n";
+            }
         }
         if (!layout) {
             continue;
@@ -1024,6 +1259,7 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
             if (exact ? keptHere != wanted
                       : keptHere * fewestKept.of < fewestKept.kept * of ||
                             keptHere * mostKept.of > mostKept.kept * of) {
+                notes << "try " << t << ": keeps " << keptHere << " of " << of << "\n";
                 continue;
             }
         }

@@ -39,6 +39,7 @@ struct DesignRequest {
     int runLimit = 3000;
     // Where the records' stored scripts are: a rework is measured against its source's.
     std::filesystem::path levelsDir;
+    bool verbose = false; // also say why proposals could not be built
 };
 
 struct Design {

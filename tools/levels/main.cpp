@@ -195,6 +195,8 @@ int designCommand(LevelStage& stage, int level, int argc, char** argv) {
             request.minTapsInFlight = std::stoi(value());
         } else if (arg == "--max-in-flight") {
             request.maxTapsInFlight = std::stoi(value());
+        } else if (arg == "--verbose") {
+            request.verbose = true;
         } else if (arg == "--write") {
             write = true;
         } else if (arg == "--dir") {

@@ -2,32 +2,32 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 0 of them during the flight, 6 encounters on the
+// Designed with the level tools: 10 taps, 1 of them during the flight, 7 encounters on the
 // three-star route.
 constinit const LevelLayout level104 = {
-    .ball = {220, 520},
+    .ball = {580, 190},
     .goal = {820, 80},
-    .stars = {Vec2{820, 300}, Vec2{460, 300}, Vec2{580, 410}},
+    .stars = {Vec2{820, 190}, Vec2{580, 520}, Vec2{460, 410}},
     .players =
         {
-            {0, {220, 80}, 225},
-            {1, {460, 80}, 315},
-            {2, {460, 410}, 225},
-            {3, {700, 410}, 225},
-            {4, {700, 630}, 135},
-            {5, {820, 630}, 225},
+            {0, {580, 80}, 225},
+            {1, {460, 80}, 225},
+            {2, {460, 520}, 315},
+            {3, {820, 520}, 135},
+            {4, {820, 300}, 135},
+            {5, {580, 300}, 225},
         },
     .obstacles =
         {
-            {0, {940, 410}},
+            {0, {340, 80}},
             {1, {940, 300}},
         },
-    .gate = GatePlacement{.gate = {460, 300}, .toggleSwitch = {220, 410}},
-    .key = Vec2{220, 190},
-    .blocker = Vec2{340, 80},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {460, 190}},
+    .key = Vec2{700, 520},
+    .blocker = Vec2{460, 300},
     .gears =
         {
-            {GearSlot::First, {520, 190}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {520, 520}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,33 +2,33 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 4 taps, 0 of them during the flight, 6 encounters on the
+// Designed with the level tools: 7 taps, 0 of them during the flight, 5 encounters on the
 // three-star route.
 constinit const LevelLayout level105 = {
-    .ball = {580, 410},
+    .ball = {700, 410},
     .goal = {460, 630},
-    .stars = {Vec2{220, 630}, Vec2{820, 410}, Vec2{340, 410}},
+    .stars = {Vec2{580, 190}, Vec2{460, 520}, Vec2{460, 410}},
     .players =
         {
             {0, {940, 410}, 225},
-            {1, {940, 300}, 225},
-            {2, {220, 300}, 315},
-            {3, {220, 410}, 135},
-            {4, {460, 410}, 135},
-            {5, {100, 410}, 225},
+            {1, {940, 520}, 225},
+            {2, {340, 520}, 225},
+            {3, {340, 300}, 135},
+            {4, {460, 300}, 315},
+            {5, {340, 630}, 225},
         },
     .opponents =
         {
-            {.index = 0, .position = {460, 190}},
-            {.index = 1, .position = {580, 520}},
-            {.index = 2, .position = {460, 80}},
-            {.index = 3, .position = {940, 190}, .rotation = 90},
+            {.index = 0, .position = {700, 300}},
+            {.index = 1, .position = {340, 190}},
+            {.index = 2, .position = {220, 410}},
+            {.index = 3, .position = {100, 190}, .rotation = 90},
         },
-    .gate = GatePlacement{.gate = {340, 410}, .toggleSwitch = {820, 300}},
-    .key = Vec2{580, 300},
-    .magnet = Vec2{700, 410},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {340, 410}},
+    .key = Vec2{700, 520},
+    .magnet = Vec2{580, 520},
     .gears =
         {
-            {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, -300, 1}},
         },
 };
