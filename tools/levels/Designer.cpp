@@ -199,8 +199,10 @@ public:
         layout_.ball = at(ball);
         keepSourcePieces();
         const int newPlayers = static_cast<int>(freePlayers_.size());
+        // One player is kept back for the simpler route where there are enough.
+        const int routeRoom = newPlayers >= 3 && level_ >= 13 ? newPlayers - 1 : newPlayers;
         const int routePlayers =
-            newPlayers == 0 ? 0 : std::max(1, pick((newPlayers * 2 + 2) / 3, newPlayers));
+            routeRoom == 0 ? 0 : std::max(1, pick((routeRoom * 2 + 2) / 3, routeRoom));
         Cell pos = ball;
         Heading h = launch;
         bool done = false;
@@ -296,6 +298,7 @@ public:
             return failAt(__LINE__);
         }
         placeStars();
+        addShortcut();
         const LevelShare share = shareOf(level_);
         if (familyPlacedIn(PieceFamily::Gate, level_) && !placeGate(share.starOnGate)) {
             return failAt(__LINE__);
@@ -304,7 +307,7 @@ public:
             return source_ != nullptr ? source_->*piece : std::optional<engine::Vec2>{};
         };
         if (familyPlacedIn(PieceFamily::Key, level_) &&
-            !placeOnRoute(layout_.key, sourceHas(&LevelLayout::key))) {
+            !placeOnRoute(layout_.key, sourceHas(&LevelLayout::key), shortcutAt_)) {
             return failAt(__LINE__);
         }
         if (familyPlacedIn(PieceFamily::Blocker, level_) &&
@@ -680,6 +683,56 @@ private:
         return found;
     }
 
+    // Three stars should ask for more than reaching the goal: a player that an early turn of the
+    // route can send the ball to, and that can send it on into the goal (from any side), makes a
+    // simpler route that leaves stars behind.
+    void addShortcut() {
+        if (freePlayers_.empty() || !goalCell_ || routePlayerCells_.size() < 2) {
+            return;
+        }
+        const Cell goal = *goalCell_;
+        const auto clearBetween = [this](Cell a, Cell b) {
+            const int di = (b.i > a.i) - (b.i < a.i);
+            const int dj = (b.j > a.j) - (b.j < a.j);
+            for (Cell c{a.i + di, a.j + dj}; !(c == b); c = Cell{c.i + di, c.j + dj}) {
+                const Content k = content(c);
+                if (k != Content::Empty && k != Content::Path && k != Content::Star) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (std::size_t r = 0; r + 1 < routePlayerCells_.size(); ++r) {
+            const RouteTurn& turn = routePlayerCells_[r];
+            for (Heading other : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
+                if (other == turn.out || other == reversed(turn.in)) {
+                    continue;
+                }
+                for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
+                    const Content k = content(c);
+                    if (k != Content::Empty && k != Content::Path) {
+                        break;
+                    }
+                    const bool aligned = (c.i == goal.i) != (c.j == goal.j);
+                    if (k == Content::Empty && aligned && !besideTurnedGoal(c) &&
+                        clearBetween(c, goal)) {
+                        const int index = freePlayers_.front();
+                        freePlayers_.erase(freePlayers_.begin());
+                        set(c, Content::Player);
+                        layout_.players.push_back({index, at(c), randomRotation()});
+                        for (std::size_t t = 0; t < trail_.size(); ++t) {
+                            if (trail_[t] == turn.cell) {
+                                shortcutAt_ = t;
+                                break;
+                            }
+                        }
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
     // On the levels whose magnet gives the stars second areas at fixed points, one star stands
     // off the route where the ball never comes, and the route, once it has the magnet, runs
     // through that star's second area.
@@ -715,9 +768,14 @@ private:
         return true;
     }
 
+    // `before`: only where the route gets before that point of its trail.
     bool placeOnRoute(std::optional<engine::Vec2>& piece,
-                      std::optional<engine::Vec2> preferred = std::nullopt) {
-        const std::vector<std::size_t> cells = singleCrossings();
+                      std::optional<engine::Vec2> preferred = std::nullopt,
+                      std::optional<std::size_t> before = std::nullopt) {
+        std::vector<std::size_t> cells = singleCrossings();
+        if (before) {
+            std::erase_if(cells, [&](std::size_t t) { return t >= *before; });
+        }
         if (cells.empty()) {
             return false;
         }
@@ -922,6 +980,7 @@ private:
     int usedRoutePlayers_ = 0;
     std::vector<Cell> path_;
     std::optional<Cell> goalCell_;
+    std::optional<std::size_t> shortcutAt_; // where the simpler route leaves the three-star one
     std::vector<Cell> trail_; // every cell the route crosses, in order, again when crossed again
     std::vector<RouteTurn> routePlayerCells_;
     LevelLayout layout_;
@@ -1242,7 +1301,11 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
         if (rework && request.level == mostKept.level) {
             layout = nearCopy(request.level, *source, random);
         } else {
-            Proposal proposal(request.level, random, source, 1 + static_cast<int>(random() % 2));
+            // The rework that keeps fewest of its source's placements keeps them more rarely.
+            const int keepOneIn = request.level == fewestKept.level
+                                      ? 3 + static_cast<int>(random() % 4)
+                                      : 1 + static_cast<int>(random() % 2);
+            Proposal proposal(request.level, random, source, keepOneIn);
             layout = proposal.build();
             if (!layout && request.verbose) {
                 notes << "try " << t << ": no layout (" << proposal.failedAt() << ")\n";

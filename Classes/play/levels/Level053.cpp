@@ -30,6 +30,6 @@ constinit const LevelLayout level053 = {
         },
     .gears =
         {
-            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 150, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

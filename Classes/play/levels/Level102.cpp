@@ -32,7 +32,7 @@ constinit const LevelLayout level102 = {
     .blocker = Vec2{580, 520},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 300, 1}},
+            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,34 +2,34 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 4 taps, 2 of them during the flight, 8 encounters on the
+// Designed with the level tools: 13 taps, 8 of them during the flight, 14 encounters on the
 // three-star route.
 constinit const LevelLayout level103 = {
-    .ball = {220, 520},
-    .goal = {820, 80},
-    .stars = {Vec2{820, 520}, Vec2{580, 300}, Vec2{100, 520}},
+    .ball = {940, 410},
+    .goal = {100, 80},
+    .stars = {Vec2{700, 520}, Vec2{220, 410}, Vec2{820, 300}},
     .players =
         {
-            {0, {220, 630}, 225},
-            {1, {100, 630}, 135},
-            {2, {100, 300}, 315},
-            {3, {820, 300}, 225},
-            {4, {100, 190}, 225},
+            {0, {940, 630}, 225},
+            {1, {700, 630}, 225},
+            {2, {820, 630}, 315},
+            {3, {820, 410}, 135},
+            {4, {100, 410}, 315},
         },
     .obstacles =
         {
-            {0, {820, 630}},
-            {1, {940, 300}},
+            {0, {700, 300}},
+            {1, {820, 80}},
         },
     .opponents =
         {
-            {.index = 0, .position = {340, 630}},
+            {.index = 0, .position = {100, 520}, .rotation = 90},
         },
-    .gate = GatePlacement{.gate = {700, 300}, .toggleSwitch = {460, 300}},
-    .key = Vec2{100, 410},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {580, 410}},
+    .key = Vec2{100, 300},
     .gears =
         {
-            {GearSlot::First, {520, 190}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::First, {520, 630}, GearSwing{SwingAxis::X, 250, 1}},
             {GearSlot::Second, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,28 +2,28 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 12 taps, 0 of them during the flight, 6 encounters on the
+// Designed with the level tools: 6 taps, 3 of them during the flight, 12 encounters on the
 // three-star route.
 constinit const LevelLayout level144 = {
     .ball = {340, 80},
-    .goal = {940, 410},
-    .stars = {Vec2{220, 80}, Vec2{820, 520}, Vec2{340, 410}},
+    .goal = {940, 520},
+    .stars = {Vec2{700, 520}, Vec2{220, 410}, Vec2{580, 520}},
     .players =
         {
-            {0, {100, 80}, 225},
-            {1, {100, 410}, 315},
-            {2, {820, 410}, 135},
-            {3, {580, 410}, 135},
-            {4, {580, 630}, 225},
-            {5, {820, 630}, 225},
+            {0, {220, 80}, 225},
+            {1, {220, 190}, 315},
+            {2, {460, 190}, 135},
+            {3, {460, 80}, 225},
+            {4, {460, 520}, 225},
+            {5, {460, 630}, 315},
         },
     .obstacles =
         {
             {0, {220, 520}},
-            {1, {820, 300}},
+            {1, {100, 190}},
         },
-    .gate = GatePlacement{.gate = {220, 410}, .toggleSwitch = {100, 190}},
-    .key = Vec2{700, 630},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {460, 300}},
+    .key = Vec2{340, 190},
     .gears =
         {
             {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 2}},

@@ -114,6 +114,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[103 - 1] = &level103;
     table[104 - 1] = &level104;
     table[105 - 1] = &level105;
+    table[106 - 1] = &level106;
     table[107 - 1] = &level107;
     table[108 - 1] = &level108;
     table[109 - 1] = &level109;
@@ -142,10 +143,13 @@ constexpr LayoutTable makeLevelLayouts() {
     table[138 - 1] = &level138;
     table[139 - 1] = &level139;
     table[141 - 1] = &level141;
+    table[142 - 1] = &level142;
     table[143 - 1] = &level143;
     table[144 - 1] = &level144;
     table[145 - 1] = &level145;
+    table[146 - 1] = &level146;
     table[147 - 1] = &level147;
+    table[148 - 1] = &level148;
     table[149 - 1] = &level149;
     table[150 - 1] = &level150;
     return table;
