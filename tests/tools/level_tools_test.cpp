@@ -49,9 +49,7 @@ TEST_P(GivenRecord, IsSolvedWithThreeStarsAndItsScriptWins) {
     EXPECT_TRUE(playTaps(stage(), level, *layout, script.taps()).wonWithThreeStars());
 }
 
-// The given levels with gears or the gate make the moment of every visit part of the search and
-// take the solver minutes; these are the ones it solves in a second.
-INSTANTIATE_TEST_SUITE_P(Solver, GivenRecord, ::testing::Values(1, 8, 41, 66, 76),
+INSTANTIATE_TEST_SUITE_P(Solver, GivenRecord, ::testing::ValuesIn(givenLevels),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });

@@ -80,6 +80,18 @@ TimedScript withGroupAt(const TimedScript& script, std::size_t index, long first
 
 } // namespace
 
+std::function<bool(const RunResult&, const TurnPlan&)> fairThreeStarWin(const LevelLayout& layout) {
+    return [&layout](const RunResult& run, const TurnPlan& plan) {
+        return run.wonWithThreeStars() && narrowestInFlightWindow(plan, layout, run) >= fairWindow;
+    };
+}
+
+std::function<bool(const RunResult&, const TurnPlan&)> fewerStarWin() {
+    return [](const RunResult& run, const TurnPlan&) {
+        return run.ending == Ending::Won && run.stars < 3;
+    };
+}
+
 std::string fewerStarsScriptName(int level) {
     char name[40];
     std::snprintf(name, sizeof name, "Level%03d.fewer.txt", level);
@@ -179,9 +191,7 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
             fewer.shotFrames = {script.shotFrame};
         }
         fewer.runLimit = 800;
-        fewer.accept = [](const RunResult& run, const TurnPlan&) {
-            return run.ending == Ending::Won && run.stars < 3;
-        };
+        fewer.accept = fewerStarWin();
         const SolveResult found = solve(stage, fewer);
         if (found.solution) {
             report.fewerStarsRoute = found.solution->run.stars;

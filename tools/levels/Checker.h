@@ -3,6 +3,7 @@
 #include "LevelRun.h"
 #include "TimedScript.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ struct CheckOptions {
 
 CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
                         const TimedScript& script, const CheckOptions& options = {});
+
+// What the searches accept: a three-star win whose turns in flight each have a quarter second to
+// land in, and a win with fewer than three stars.
+std::function<bool(const RunResult&, const TurnPlan&)> fairThreeStarWin(const LevelLayout& layout);
+std::function<bool(const RunResult&, const TurnPlan&)> fewerStarWin();
 
 // The stored witness of a level's simpler route: LevelNNN.fewer.txt beside its record.
 std::string fewerStarsScriptName(int level);

@@ -113,36 +113,6 @@ Cell step(Cell c, Heading h) {
     return c;
 }
 
-Heading reversed(Heading h) {
-    switch (h) {
-    case Heading::Up:
-        return Heading::Down;
-    case Heading::Down:
-        return Heading::Up;
-    case Heading::Left:
-        return Heading::Right;
-    case Heading::Right:
-        return Heading::Left;
-    case Heading::None:
-        break;
-    }
-    return Heading::None;
-}
-
-Heading headingOf(LaunchDirection d) {
-    switch (d) {
-    case LaunchDirection::Up:
-        return Heading::Up;
-    case LaunchDirection::Down:
-        return Heading::Down;
-    case LaunchDirection::Left:
-        return Heading::Left;
-    case LaunchDirection::Right:
-        break;
-    }
-    return Heading::Right;
-}
-
 // A rotation that sends a ball heading `in` on to `out`.
 std::optional<float> rotationTurning(Heading in, Heading out) {
     for (float r : playableRotations) {
@@ -306,8 +276,10 @@ public:
         const auto sourceHas = [this](std::optional<engine::Vec2> LevelLayout::*piece) {
             return source_ != nullptr ? source_->*piece : std::optional<engine::Vec2>{};
         };
+        // The key before the simpler route leaves, where the route has room for it there.
         if (familyPlacedIn(PieceFamily::Key, level_) &&
-            !placeOnRoute(layout_.key, sourceHas(&LevelLayout::key), shortcutAt_)) {
+            !placeOnRoute(layout_.key, sourceHas(&LevelLayout::key), shortcutAt_) &&
+            !placeOnRoute(layout_.key, sourceHas(&LevelLayout::key))) {
             return failAt(__LINE__);
         }
         if (familyPlacedIn(PieceFamily::Blocker, level_) &&
@@ -1338,12 +1310,10 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
         solveRequest.runLimit = request.runLimit;
         solveRequest.shotFrames = shotFramesFor(*layout);
         if (!solveRequest.shotFrames.empty()) {
-            solveRequest.runLimit = std::min(request.runLimit, 600);
+            solveRequest.runLimit = std::min(request.runLimit, request.gearRunLimit);
             solveRequest.frameLimit = 60 * 40;
         }
-        solveRequest.accept = [&layout](const RunResult& run, const TurnPlan& plan) {
-            return run.wonWithThreeStars() && narrowestInFlightWindow(plan, *layout, run) >= 15;
-        };
+        solveRequest.accept = fairThreeStarWin(*layout);
         const SolveResult solution = solve(stage, solveRequest);
         if (!solution.solution) {
             notes << "try " << t << ": unsolved in " << solution.runs << " runs\n";

@@ -37,6 +37,7 @@ struct DesignRequest {
     int maxTapsInFlight = 99;
     double minShareMet = 0.5;
     int runLimit = 3000;
+    int gearRunLimit = 600; // the attempts a proposal with gears may take to solve
     // Where the records' stored scripts are: a rework is measured against its source's.
     std::filesystem::path levelsDir;
     bool verbose = false; // also say why proposals could not be built

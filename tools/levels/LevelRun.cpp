@@ -1,6 +1,7 @@
 #include "LevelRun.h"
 
 #include "play/Game.h"
+#include "play/PlayerTurnTable.h"
 #include "play/levels/LevelTables.h"
 #include "shell/SharedValues.h"
 #include "tests/common/HeadlessStage.h"
@@ -67,51 +68,60 @@ int quarterTurnsBetween(float from, float to) {
     return (b - a + 4) % 4;
 }
 
-Heading turnedHeading(float rotation, Heading in) {
-    // Each playable rotation joins two neighbouring sides; a ball coming through either of the
-    // other two sides is sent back.
-    const auto back = [](Heading h) {
-        switch (h) {
-        case Heading::Up:
-            return Heading::Down;
-        case Heading::Down:
-            return Heading::Up;
-        case Heading::Left:
-            return Heading::Right;
-        case Heading::Right:
-            return Heading::Left;
-        case Heading::None:
-            break;
-        }
-        return Heading::None;
-    };
-    struct Row {
-        float rotation;
-        Heading up, down, right, left;
-    };
-    static constexpr Row rows[] = {
-        {135.0f, Heading::Right, Heading::Up, Heading::Left, Heading::Down},
-        {225.0f, Heading::Left, Heading::Up, Heading::Down, Heading::Right},
-        {315.0f, Heading::Down, Heading::Left, Heading::Up, Heading::Right},
-        {405.0f, Heading::Down, Heading::Right, Heading::Left, Heading::Up},
-    };
-    for (const Row& row : rows) {
-        if (row.rotation == rotation) {
-            switch (in) {
-            case Heading::Up:
-                return row.up;
-            case Heading::Down:
-                return row.down;
-            case Heading::Right:
-                return row.right;
-            case Heading::Left:
-                return row.left;
-            case Heading::None:
-                return Heading::None;
-            }
-        }
+namespace {
+
+BallHeading toBall(Heading h) {
+    switch (h) {
+    case Heading::Up:
+        return BallHeading::Up;
+    case Heading::Down:
+        return BallHeading::Down;
+    case Heading::Left:
+        return BallHeading::Left;
+    case Heading::Right:
+    case Heading::None:
+        break;
     }
-    return back(in);
+    return BallHeading::Right;
+}
+
+Heading fromBall(BallHeading h) {
+    switch (h) {
+    case BallHeading::Up:
+        return Heading::Up;
+    case BallHeading::Down:
+        return Heading::Down;
+    case BallHeading::Left:
+        return Heading::Left;
+    case BallHeading::Right:
+        break;
+    }
+    return Heading::Right;
+}
+
+} // namespace
+
+// The game's own table decides; a ball with no heading keeps none.
+Heading turnedHeading(float rotation, Heading in) {
+    return in == Heading::None ? Heading::None : fromBall(headingAfterPlayer(rotation, toBall(in)));
+}
+
+Heading reversed(Heading h) {
+    return h == Heading::None ? Heading::None : fromBall(reversedHeading(toBall(h)));
+}
+
+Heading headingOf(LaunchDirection d) {
+    switch (d) {
+    case LaunchDirection::Up:
+        return Heading::Up;
+    case LaunchDirection::Down:
+        return Heading::Down;
+    case LaunchDirection::Left:
+        return Heading::Left;
+    case LaunchDirection::Right:
+        break;
+    }
+    return Heading::Right;
 }
 
 Vec2 screenPointOf(Vec2 layerPoint) {

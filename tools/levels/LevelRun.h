@@ -121,6 +121,10 @@ inline constexpr float playableRotations[4] = {135.0f, 225.0f, 315.0f, 405.0f};
 int quarterTurnsBetween(float from, float to);
 // Where the ball goes when a player at `rotation` meets it heading `in`.
 Heading turnedHeading(float rotation, Heading in);
+// The way back.
+Heading reversed(Heading heading);
+// The heading of a level's shot.
+Heading headingOf(LaunchDirection direction);
 
 // Where a piece at `layerPoint` of the squeezed play layer shows on the screen.
 engine::Vec2 screenPointOf(engine::Vec2 layerPoint);

@@ -171,7 +171,7 @@ SolveResult solve(LevelStage& stage, const SolveRequest& request) {
     std::vector<Solution> routes;
     {
         SolveRequest routeRequest = withoutGears;
-        routeRequest.runLimit = std::min(request.runLimit, 400);
+        routeRequest.runLimit = std::min(request.runLimit, 1500);
         const auto wantedStars = [&](const RunResult& run, const TurnPlan& plan) {
             // The same test as the caller's, but without the gears' timing.
             return accept(run, plan);

@@ -95,9 +95,7 @@ int witnessCommand(LevelStage& stage, int level) {
     request.level = level;
     request.layout = layout;
     request.runLimit = 4000;
-    request.accept = [](const RunResult& run, const TurnPlan&) {
-        return run.ending == Ending::Won && run.stars < 3;
-    };
+    request.accept = fewerStarWin();
     const SolveResult result = solve(stage, request);
     if (!result.solution) {
         std::cerr << "level " << level << ": no route reaches the goal with fewer stars\n";
@@ -116,9 +114,7 @@ int solveCommand(LevelStage& stage, int level) {
     SolveRequest request;
     request.level = level;
     request.layout = layout;
-    request.accept = [layout](const RunResult& run, const TurnPlan& plan) {
-        return run.wonWithThreeStars() && narrowestInFlightWindow(plan, *layout, run) >= 15;
-    };
+    request.accept = fairThreeStarWin(*layout);
     const auto start = std::chrono::steady_clock::now();
     const SolveResult result = solve(stage, request);
     const double seconds =
@@ -195,6 +191,8 @@ int designCommand(LevelStage& stage, int level, int argc, char** argv) {
             request.minTapsInFlight = std::stoi(value());
         } else if (arg == "--max-in-flight") {
             request.maxTapsInFlight = std::stoi(value());
+        } else if (arg == "--gear-runs") {
+            request.gearRunLimit = std::stoi(value());
         } else if (arg == "--verbose") {
             request.verbose = true;
         } else if (arg == "--write") {

@@ -2,30 +2,29 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 21 taps, 8 of them during the flight, 11 encounters on the
-// three-star route.
+// Designed with the level tools: 14 taps, 3 of them during the flight, 8 encounters on the three-star route.
 constinit const LevelLayout level109 = {
     .ball = {100, 520},
-    .goal = {340, 300},
-    .stars = {Vec2{820, 520}, Vec2{940, 520}, Vec2{700, 410}},
+    .goal = {820, 630},
+    .stars = {Vec2{820, 80}, Vec2{220, 410}, Vec2{700, 300}},
     .players =
         {
-            {0, {100, 630}, 225},
-            {1, {700, 630}, 315},
-            {2, {700, 300}, 225},
-            {3, {820, 300}, 135},
-            {4, {820, 630}, 135},
-            {5, {940, 630}, 315},
-            {6, {940, 300}, 315},
+            {0, {100, 630}, 315},
+            {1, {220, 630}, 315},
+            {2, {700, 630}, 315},
+            {3, {700, 80}, 135},
+            {4, {940, 80}, 315},
+            {5, {940, 630}, 225},
+            {6, {580, 300}, 135},
         },
     .obstacles =
         {
             {0, {220, 190}},
         },
-    .gate = GatePlacement{.gate = {460, 300}, .toggleSwitch = {220, 630}},
-    .key = Vec2{580, 300},
-    .magnet = Vec2{580, 630},
-    .blocker = Vec2{460, 630},
+    .gate = GatePlacement{.gate = {940, 190}, .toggleSwitch = {580, 630}},
+    .key = Vec2{700, 410},
+    .magnet = Vec2{460, 630},
+    .blocker = Vec2{700, 190},
     .gears =
         {
             {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 300, 1}},

@@ -118,6 +118,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[107 - 1] = &level107;
     table[108 - 1] = &level108;
     table[109 - 1] = &level109;
+    table[110 - 1] = &level110;
     table[112 - 1] = &level112;
     table[113 - 1] = &level113;
     table[114 - 1] = &level114;
@@ -133,6 +134,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[127 - 1] = &level127;
     table[128 - 1] = &level128;
     table[129 - 1] = &level129;
+    table[130 - 1] = &level130;
     table[131 - 1] = &level131;
     table[132 - 1] = &level132;
     table[133 - 1] = &level133;
