@@ -152,8 +152,8 @@ double defaultTargetScore(int level) {
 std::string describeDesign(int level, const Design& design) {
     char text[200];
     std::snprintf(text, sizeof text,
-                  "Designed with the level tools: %d taps, %d of them during the flight, %d "
-                  "encounters on the three-star route.",
+                  "%d taps, %d of them during the flight, and %d encounters on the three-star "
+                  "route.",
                   design.difficulty.taps, design.script.tapsInFlight(),
                   design.difficulty.encounters);
     (void)level;

@@ -2,7 +2,8 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 14 taps, 3 of them during the flight, 8 encounters on the three-star route.
+// Designed with the level tools: 14 taps, 3 of them during the flight, 8 encounters on the
+// three-star route.
 constinit const LevelLayout level109 = {
     .ball = {100, 520},
     .goal = {820, 630},

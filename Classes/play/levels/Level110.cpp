@@ -2,7 +2,8 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 16 taps, 8 of them during the flight, 12 encounters on the three-star route.
+// Designed with the level tools: 16 taps, 8 of them during the flight, 12 encounters on the
+// three-star route.
 constinit const LevelLayout level110 = {
     .ball = {100, 80},
     .goal = {100, 350},

@@ -2,7 +2,8 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 12 taps, 3 of them during the flight, 7 encounters on the three-star route.
+// Designed with the level tools: 12 taps, 3 of them during the flight, 7 encounters on the
+// three-star route.
 constinit const LevelLayout level130 = {
     .ball = {700, 350},
     .goal = {940, 620},
