@@ -17,15 +17,6 @@ struct Remaining {
     int starsOnGate = gateLevelsWithStarOnGate;
 };
 
-// The records the catalogue gives in full. The share-out is made once for every other level, so
-// that each level's share stays the same whatever order the levels are designed in.
-constexpr int givenLevels[] = {1, 8, 41, 46, 52, 56, 66, 76, 86, 96, 150};
-
-bool given(int level) {
-    return std::find(std::begin(givenLevels), std::end(givenLevels), level) !=
-           std::end(givenLevels);
-}
-
 Remaining remainingAfterRecords() {
     Remaining r;
     for (const CountedValue& v : swingDistanceCounts) {
@@ -39,7 +30,7 @@ Remaining remainingAfterRecords() {
     }
     for (int level = 1; level <= levelCount; ++level) {
         const LevelLayout* layout = findLevelLayout(level);
-        if (layout == nullptr || !given(level)) {
+        if (layout == nullptr) {
             continue;
         }
         for (const GearPlacement& g : layout->gears) {
@@ -122,7 +113,7 @@ GameShares shareOutTheGame() {
     std::vector<int> missing;
     int opponentPlaces = 0, gateLevels = 0, rareGears = 0, gearPlaces = 0;
     for (int level = 1; level <= levelCount; ++level) {
-        if (!given(level)) {
+        if (findLevelLayout(level) == nullptr) {
             missing.push_back(level);
             if (allOpponentsTurned(level)) {
                 r.turnedOpponents -= compositionOfLevel(level).opponents;
@@ -134,7 +125,7 @@ GameShares shareOutTheGame() {
         }
     }
     const LevelLayout* nearCopySource = findLevelLayout(reworkSourceLevel(nearCopyLevel));
-    const bool copiesGear = nearCopySource != nullptr;
+    const bool copiesGear = nearCopySource != nullptr && findLevelLayout(nearCopyLevel) == nullptr;
     if (copiesGear) {
         for (const GearPlacement& g : nearCopySource->gears) {
             if (g.swing) {
@@ -164,6 +155,9 @@ GameShares shareOutTheGame() {
     int sameAxisPairs = 0, singles = 0;
     for (int level : missing) {
         const int gears = compositionOfLevel(level).gears;
+        if (copiesGear && level == nearCopyLevel) {
+            continue; // its gear is its source's
+        }
         if (gears == 2 && gearPairingOfLevel(level) != GearPairing::CrossedAxes) {
             ++sameAxisPairs;
         } else if (gears == 1) {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-// Shares out what the catalogue fixes for the whole game among the levels it does not give in
-// full: the gears' swing values and how two gears pair, the opponents turned by 90 and the gate
-// levels with a star on the gate. What the given records use is taken off first, and the share
-// of a level never depends on which other levels are designed yet, so levels designed from
-// their shares in any order meet every total.
+// Shares out what the catalogue fixes for the whole game among the levels that have no record
+// yet: the gears' swing values and how two gears pair, the opponents turned by 90 and the gate
+// levels with a star on the gate. What the records present use is taken off first, so levels
+// designed from their shares meet every total. Levels designed side by side must take their
+// shares from the same records.
 namespace leveltools {
 
 struct PlannedGear {
@@ -26,7 +26,7 @@ struct LevelShare {
     bool starOnGate = false;
 };
 
-// The share of a level that the catalogue does not give in full.
+// The share of a level without a record, from the records present now.
 LevelShare shareOf(int level);
 
 } // namespace leveltools

@@ -28,6 +28,6 @@ constinit const LevelLayout level104 = {
     .gears =
         {
             {GearSlot::First, {520, 520}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {940, 384}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

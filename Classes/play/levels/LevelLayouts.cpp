@@ -125,6 +125,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[115 - 1] = &level115;
     table[116 - 1] = &level116;
     table[117 - 1] = &level117;
+    table[118 - 1] = &level118;
     table[119 - 1] = &level119;
     table[121 - 1] = &level121;
     table[122 - 1] = &level122;

@@ -120,6 +120,7 @@ extern const LevelLayout level114;
 extern const LevelLayout level115;
 extern const LevelLayout level116;
 extern const LevelLayout level117;
+extern const LevelLayout level118;
 extern const LevelLayout level119;
 extern const LevelLayout level121;
 extern const LevelLayout level122;
