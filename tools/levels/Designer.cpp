@@ -81,8 +81,8 @@ Lattice latticeFrom(const LevelLayout& source) {
         add(o.position);
     }
     Lattice lattice;
-    lattice.xs = spacedValues(xs, latticeX, columns, 100.0f, 940.0f, 118.0f);
-    lattice.ys = spacedValues(ys, latticeY, rows, 80.0f, 630.0f, 108.0f);
+    lattice.xs = spacedValues(xs, latticeX, columns, 100.0f, 940.0f, 100.0f);
+    lattice.ys = spacedValues(ys, latticeY, rows, 80.0f, 630.0f, 100.0f);
     return lattice;
 }
 

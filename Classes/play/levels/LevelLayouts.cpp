@@ -119,6 +119,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[108 - 1] = &level108;
     table[109 - 1] = &level109;
     table[110 - 1] = &level110;
+    table[111 - 1] = &level111;
     table[112 - 1] = &level112;
     table[113 - 1] = &level113;
     table[114 - 1] = &level114;

@@ -114,6 +114,7 @@ extern const LevelLayout level107;
 extern const LevelLayout level108;
 extern const LevelLayout level109;
 extern const LevelLayout level110;
+extern const LevelLayout level111;
 extern const LevelLayout level112;
 extern const LevelLayout level113;
 extern const LevelLayout level114;
