@@ -563,6 +563,31 @@ private:
         layout_.stars = {chosen[0], chosen[1], chosen[2]};
     }
 
+    // The free cells on the lines that a route player's other turn sends the ball along, up to
+    // the first piece (or only the first free one on each line).
+    std::vector<Cell> wrongTurnCells(bool firstOnly) const {
+        std::vector<Cell> cells;
+        for (const RouteTurn& turn : routePlayerCells_) {
+            for (Heading other : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
+                if (other == turn.out || other == reversed(turn.in)) {
+                    continue;
+                }
+                for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
+                    if (content(c) == Content::Empty && !besideTurnedGoal(c)) {
+                        cells.push_back(c);
+                        if (firstOnly) {
+                            break;
+                        }
+                    }
+                    if (content(c) != Content::Empty && content(c) != Content::Path) {
+                        break;
+                    }
+                }
+            }
+        }
+        return cells;
+    }
+
     // A player on the line that a route player's other turn would send the ball along, so that
     // turning it the other way is a real choice; elsewhere when no such line has room.
     bool placeDecoyPlayer() {
@@ -581,22 +606,7 @@ private:
                 }
             }
         }
-        std::vector<Cell> options;
-        for (const RouteTurn& turn : routePlayerCells_) {
-            for (Heading other : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
-                if (other == turn.out || other == reversed(turn.in)) {
-                    continue;
-                }
-                for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
-                    if (content(c) == Content::Empty && !besideTurnedGoal(c)) {
-                        options.push_back(c);
-                    }
-                    if (content(c) != Content::Empty && content(c) != Content::Path) {
-                        break;
-                    }
-                }
-            }
-        }
+        std::vector<Cell> options = wrongTurnCells(false);
         if (options.empty()) {
             const std::optional<Cell> c = freeCellOffPath();
             if (!c) {
@@ -810,23 +820,7 @@ private:
             }
         }
         // Where a wrong turn leads, when such a line has room; elsewhere otherwise.
-        std::vector<Cell> options;
-        for (const RouteTurn& turn : routePlayerCells_) {
-            for (Heading other : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
-                if (other == turn.out || other == reversed(turn.in)) {
-                    continue;
-                }
-                for (Cell c = step(turn.cell, other); onBoard(c); c = step(c, other)) {
-                    if (content(c) == Content::Empty && !besideTurnedGoal(c)) {
-                        options.push_back(c);
-                        break;
-                    }
-                    if (content(c) != Content::Path) {
-                        break;
-                    }
-                }
-            }
-        }
+        std::vector<Cell> options = wrongTurnCells(true);
         if (options.empty() || pick(0, 2) == 0) {
             const std::optional<Cell> c = freeCellOffPath();
             if (!c) {

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -85,17 +86,23 @@ void writeWitness(const std::filesystem::path& dir, int level, const TimedScript
     std::ofstream(dir / fewerStarsScriptName(level)) << scriptText(script, headline);
 }
 
+SolveRequest requestFor(int level, const LevelLayout& layout,
+                        std::function<bool(const RunResult&, const TurnPlan&)> accept) {
+    SolveRequest request;
+    request.level = level;
+    request.layout = &layout;
+    request.accept = std::move(accept);
+    return request;
+}
+
 // Finds and stores the route that reaches the goal with fewer than three stars.
 int witnessCommand(LevelStage& stage, int level) {
     const LevelLayout* layout = recordOf(level);
     if (layout == nullptr) {
         return 1;
     }
-    SolveRequest request;
-    request.level = level;
-    request.layout = layout;
+    SolveRequest request = requestFor(level, *layout, fewerStarWin());
     request.runLimit = 4000;
-    request.accept = fewerStarWin();
     const SolveResult result = solve(stage, request);
     if (!result.solution) {
         std::cerr << "level " << level << ": no route reaches the goal with fewer stars\n";
@@ -111,10 +118,7 @@ int solveCommand(LevelStage& stage, int level) {
     if (layout == nullptr) {
         return 1;
     }
-    SolveRequest request;
-    request.level = level;
-    request.layout = layout;
-    request.accept = fairThreeStarWin(*layout);
+    const SolveRequest request = requestFor(level, *layout, fairThreeStarWin(*layout));
     const auto start = std::chrono::steady_clock::now();
     const SolveResult result = solve(stage, request);
     const double seconds =
