@@ -42,7 +42,7 @@ Recording recordLevel150Flight() {
     WhichLevel = 150;
     engine::Scene* scene = Game::createScene();
     stage.show(scene);
-    std::ifstream in(KB_LEVELS_DIR "/Level150.solution.txt");
+    std::ifstream in(KB_LEVELS_DIR "/level150_three_stars.txt");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::map<long, engine::Vec2> taps;
     long frame = 0;

@@ -16,7 +16,7 @@ using gamerun::runGame;
 
 std::string solutionOf(int level) {
     char name[40];
-    std::snprintf(name, sizeof name, "/Level%03d.solution.txt", level);
+    std::snprintf(name, sizeof name, "/level%03d_three_stars.txt", level);
     return KB_LEVELS_DIR + std::string(name);
 }
 

@@ -27,7 +27,7 @@ std::vector<int> levelsWithRecords() {
 
 std::filesystem::path solutionOf(int level) {
     char name[40];
-    std::snprintf(name, sizeof name, "Level%03d.solution.txt", level);
+    std::snprintf(name, sizeof name, "level%03d_three_stars.txt", level);
     return std::filesystem::path(KB_LEVELS_DIR) / name;
 }
 

@@ -15,7 +15,7 @@ using nlohmann::json;
 TEST(LevelScript, LevelOneIsWonWithThreeStarsByAPlayersTaps) {
     ScratchDirectory scratch{"kb-game-run"};
     const json report =
-        runGame("--headless --level 1 --script '" KB_LEVELS_DIR "/Level001.solution.txt' " +
+        runGame("--headless --level 1 --script '" KB_LEVELS_DIR "/level001_three_stars.txt' " +
                 std::string("--data-dir '") + (scratch.path() / "D").string() + "'");
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["layer"], "GameOver");

@@ -94,7 +94,7 @@ std::function<bool(const RunResult&, const TurnPlan&)> fewerStarWin() {
 
 std::string fewerStarsScriptName(int level) {
     char name[40];
-    std::snprintf(name, sizeof name, "Level%03d.fewer.txt", level);
+    std::snprintf(name, sizeof name, "level%03d_fewer_stars.txt", level);
     return name;
 }
 

@@ -66,7 +66,7 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
 std::function<bool(const RunResult&, const TurnPlan&)> fairThreeStarWin(const LevelLayout& layout);
 std::function<bool(const RunResult&, const TurnPlan&)> fewerStarWin();
 
-// The stored witness of a level's simpler route: LevelNNN.fewer.txt beside its record.
+// The stored witness of a level's simpler route: levelNNN_fewer_stars.txt beside its record.
 std::string fewerStarsScriptName(int level);
 
 // The heading with which a ball enters the goal through its open side at `rotation`.

@@ -165,6 +165,7 @@ public:
         for (int i = 0; i < 8; ++i) {
             visits_[i] = 0;
         }
+        watchPieces();
     }
 
     void scheduleOpeningTaps() {
@@ -351,31 +352,40 @@ private:
         }
     }
 
-    void notePiecesMet() {
-        const auto note = [this](const engine::Node* piece, const std::string& name) {
-            if (piece != nullptr && insideWindow(piece->getPosition()) &&
-                overlaps(game_.ball, piece) && met_.insert(name).second) {
-                result_.piecesMet.push_back(name);
+    // The pieces whose meeting with the ball is noted, named once for the whole attempt.
+    void watchPieces() {
+        const auto watch = [this](const engine::Node* piece, std::string name) {
+            if (piece != nullptr) {
+                watched_.push_back({piece, std::move(name)});
             }
         };
         for (int i = 0; i < 8; ++i) {
-            note(game_.players[i], "player " + std::to_string(i));
+            watch(game_.players[i], "player " + std::to_string(i));
         }
         for (int i = 0; i < 4; ++i) {
-            note(game_.obstacles[i], "obstacle " + std::to_string(i));
-            note(game_.opponents[i], "opponent " + std::to_string(i));
+            watch(game_.obstacles[i], "obstacle " + std::to_string(i));
+            watch(game_.opponents[i], "opponent " + std::to_string(i));
         }
         for (int i = 0; i < 3; ++i) {
-            note(game_.stars[i], "star " + std::to_string(i));
+            watch(game_.stars[i], "star " + std::to_string(i));
         }
-        note(game_.block1, "block 1");
-        note(game_.block2, "block 2");
-        note(game_.gateOpen, "gate");
-        note(game_.toggleTrigger, "toggle");
-        note(game_.key, "key");
-        note(game_.magnet, "magnet");
-        note(game_.blocker, "blocker");
-        note(game_.goal, "goal");
+        watch(game_.block1, "block 1");
+        watch(game_.block2, "block 2");
+        watch(game_.gateOpen, "gate");
+        watch(game_.toggleTrigger, "toggle");
+        watch(game_.key, "key");
+        watch(game_.magnet, "magnet");
+        watch(game_.blocker, "blocker");
+        watch(game_.goal, "goal");
+    }
+
+    void notePiecesMet() {
+        for (const auto& [piece, name] : watched_) {
+            if (insideWindow(piece->getPosition()) && overlaps(game_.ball, piece) &&
+                met_.insert(name).second) {
+                result_.piecesMet.push_back(name);
+            }
+        }
     }
 
     void noteCollections(long frame) {
@@ -424,6 +434,7 @@ private:
     Heading heading_ = Heading::None;
     Heading lastHeading_ = Heading::None;
     int visits_[8];
+    std::vector<std::pair<const engine::Node*, std::string>> watched_;
     std::set<std::string> met_;
     bool stopped_ = false;
 };

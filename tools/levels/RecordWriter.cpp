@@ -54,7 +54,7 @@ std::filesystem::path recordFile(const std::filesystem::path& levelsDir, int lev
 
 std::filesystem::path scriptFile(const std::filesystem::path& levelsDir, int level) {
     char name[40];
-    std::snprintf(name, sizeof name, "Level%03d.solution.txt", level);
+    std::snprintf(name, sizeof name, "level%03d_three_stars.txt", level);
     return levelsDir / name;
 }
 

@@ -73,13 +73,18 @@ RunResult playShotAlone(LevelStage& stage, int level, const LevelLayout& layout,
 
 namespace {
 
+// What the caller counts as solved; a three-star win unless it says otherwise.
+std::function<bool(const RunResult&, const TurnPlan&)> acceptOf(const SolveRequest& request) {
+    if (request.accept) {
+        return request.accept;
+    }
+    return [](const RunResult& run, const TurnPlan&) { return run.wonWithThreeStars(); };
+}
+
 // Cheapest first over the choices of the players' visits; up to `wanted` accepted plans.
 std::vector<Solution> searchPlans(LevelStage& stage, const SolveRequest& request, int wanted,
                                   int& runs) {
-    const auto accept =
-        request.accept ? request.accept : [](const RunResult& run, const TurnPlan&) {
-            return run.wonWithThreeStars();
-        };
+    const auto accept = acceptOf(request);
     std::priority_queue<Node, std::vector<Node>, CheaperFirst> open;
     long order = 0;
     const std::vector<long> shots =
@@ -159,26 +164,15 @@ SolveResult solve(LevelStage& stage, const SolveRequest& request) {
     }
     // Gears mostly ask for the right moment: find the routes on the board without them, then
     // time each one's shot against the gears, and search with the gears only when none fits.
-    const auto accept =
-        request.accept ? request.accept : [](const RunResult& run, const TurnPlan&) {
-            return run.wonWithThreeStars();
-        };
+    const auto accept = acceptOf(request);
+    // The routes are judged by the caller's own test, on the board without its gears.
     LevelLayout still = *request.layout;
     still.gears = {};
-    SolveRequest withoutGears = request;
-    withoutGears.layout = &still;
-    withoutGears.shotFrames = {};
-    std::vector<Solution> routes;
-    {
-        SolveRequest routeRequest = withoutGears;
-        routeRequest.runLimit = std::min(request.runLimit, 1500);
-        const auto wantedStars = [&](const RunResult& run, const TurnPlan& plan) {
-            // The same test as the caller's, but without the gears' timing.
-            return accept(run, plan);
-        };
-        routeRequest.accept = wantedStars;
-        routes = searchPlans(stage, routeRequest, 6, out.runs);
-    }
+    SolveRequest routeRequest = request;
+    routeRequest.layout = &still;
+    routeRequest.shotFrames = {};
+    routeRequest.runLimit = std::min(request.runLimit, 1500);
+    const std::vector<Solution> routes = searchPlans(stage, routeRequest, 6, out.runs);
     // Each route's shot is tried every 5 frames over the span of the shots asked for; the middle
     // of the longest run of wins is taken, so that a person has time to land it.
     const std::vector<long> asked =

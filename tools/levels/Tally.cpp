@@ -164,7 +164,7 @@ std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir
     std::ostringstream out;
     out << "# How the levels play\n\n"
            "Made by `kb_levels table docs/levels.md` from each level's record and its stored "
-           "three-star script\n(`Classes/play/levels/LevelNNN.solution.txt`): the taps of that "
+           "three-star script\n(`Classes/play/levels/levelNNN_three_stars.txt`): the taps of that "
            "script, the turns it makes\nduring the flight, the encounters on its route (players, "
            "obstacles, blocks and the gate that\nturn or send back the ball), the placed pieces "
            "it meets, and the share of the players' start\nset-ups from which the shot alone "
