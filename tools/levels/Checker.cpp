@@ -190,7 +190,7 @@ CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
         if (fewer.shotFrames.empty()) {
             fewer.shotFrames = {script.shotFrame};
         }
-        fewer.runLimit = 800;
+        fewer.runLimit = 3000;
         fewer.accept = fewerStarWin();
         const SolveResult found = solve(stage, fewer);
         if (found.solution) {

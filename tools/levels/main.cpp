@@ -78,12 +78,26 @@ void printReport(int level, const CheckReport& r) {
     }
 }
 
-void writeWitness(const std::filesystem::path& dir, int level, const TimedScript& script,
+// A design is only reported written once every file of it is on disk.
+bool writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream out(file);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "could not write " << file << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool writeWitness(const std::filesystem::path& dir, int level, const TimedScript& script,
                   int stars) {
     const std::string headline = "# Level " + std::to_string(level) + " reached with " +
                                  std::to_string(stars) + (stars == 1 ? " star" : " stars") +
                                  " only: the simpler route that three stars ask more of.";
-    std::ofstream(dir / fewerStarsScriptName(level)) << scriptText(script, headline);
+    return writeFile(dir / fewerStarsScriptName(level), scriptText(script, headline));
 }
 
 SolveRequest requestFor(int level, const LevelLayout& layout,
@@ -108,9 +122,10 @@ int witnessCommand(LevelStage& stage, int level) {
         std::cerr << "level " << level << ": no route reaches the goal with fewer stars\n";
         return 1;
     }
-    writeWitness(levelsDir, level, timeSolution(level, *layout, *result.solution),
-                 result.solution->run.stars);
-    return 0;
+    return writeWitness(levelsDir, level, timeSolution(level, *layout, *result.solution),
+                        result.solution->run.stars)
+               ? 0
+               : 1;
 }
 
 int solveCommand(LevelStage& stage, int level) {
@@ -224,10 +239,13 @@ int designCommand(LevelStage& stage, int level, int argc, char** argv) {
         std::cout << source << "\n" << script;
         return 0;
     }
-    std::ofstream(recordFile(dir, level)) << source;
-    std::ofstream(scriptFile(dir, level)) << script;
-    if (design->report.fewerStarsScript) {
-        writeWitness(dir, level, *design->report.fewerStarsScript, *design->report.fewerStarsRoute);
+    const bool written = writeFile(recordFile(dir, level), source) &&
+                         writeFile(scriptFile(dir, level), script) &&
+                         (!design->report.fewerStarsScript ||
+                          writeWitness(dir, level, *design->report.fewerStarsScript,
+                                       *design->report.fewerStarsRoute));
+    if (!written) {
+        return 1;
     }
     if (dir == levelsDir) {
         writeRegistry(levelsDir);

@@ -130,6 +130,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[119 - 1] = &level119;
     table[121 - 1] = &level121;
     table[122 - 1] = &level122;
+    table[123 - 1] = &level123;
     table[124 - 1] = &level124;
     table[125 - 1] = &level125;
     table[126 - 1] = &level126;
@@ -146,6 +147,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[137 - 1] = &level137;
     table[138 - 1] = &level138;
     table[139 - 1] = &level139;
+    table[140 - 1] = &level140;
     table[141 - 1] = &level141;
     table[142 - 1] = &level142;
     table[143 - 1] = &level143;
