@@ -128,6 +128,7 @@ constexpr LayoutTable makeLevelLayouts() {
     table[117 - 1] = &level117;
     table[118 - 1] = &level118;
     table[119 - 1] = &level119;
+    table[120 - 1] = &level120;
     table[121 - 1] = &level121;
     table[122 - 1] = &level122;
     table[123 - 1] = &level123;

@@ -123,6 +123,7 @@ extern const LevelLayout level116;
 extern const LevelLayout level117;
 extern const LevelLayout level118;
 extern const LevelLayout level119;
+extern const LevelLayout level120;
 extern const LevelLayout level121;
 extern const LevelLayout level122;
 extern const LevelLayout level123;
