@@ -2,6 +2,7 @@
 // records, the checker catches what breaks a design rule, every designed level keeps the rules
 // with its stored script, and the whole game's budgets stay within reach.
 
+#include "BudgetPlan.h"
 #include "Checker.h"
 #include "Designer.h"
 #include "LevelRun.h"
@@ -10,6 +11,7 @@
 #include "Tally.h"
 #include "TimedScript.h"
 
+#include "play/levels/LevelCatalogue.h"
 #include "play/levels/LevelLayout.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +131,25 @@ INSTANTIATE_TEST_SUITE_P(Checker, DesignedLevel, ::testing::ValuesIn(designedLev
 TEST(Tally, EveryWholeGameBudgetIsStillReachable) {
     const std::string tally = tallyText();
     EXPECT_EQ(tally.find("NOT REACHABLE"), std::string::npos) << tally;
+}
+
+// Designing a level again must not take its budget from the others: its share is what its own
+// record uses, with a gear for every gear its record has.
+TEST(Tally, ALevelDesignedAgainKeepsItsRecordsShare) {
+    for (const int level : {52, 120, 138, 144}) {
+        const LevelLayout& record = *findLevelLayout(level);
+        const LevelShare share = shareOf(level);
+        ASSERT_EQ(share.gears.size(), record.gears.size()) << "level " << level;
+        for (std::size_t g = 0; g < share.gears.size(); ++g) {
+            ASSERT_TRUE(record.gears[g].swing.has_value() == share.gears[g].swings);
+            if (share.gears[g].swings) {
+                EXPECT_EQ(share.gears[g].axis, record.gears[g].swing->axis);
+                EXPECT_EQ(share.gears[g].distance, record.gears[g].swing->distance);
+                EXPECT_EQ(share.gears[g].stepDuration, record.gears[g].swing->stepDuration);
+            }
+        }
+        EXPECT_EQ(share.opponentTurned.size(), record.opponents.size()) << "level " << level;
+    }
 }
 
 } // namespace

@@ -254,7 +254,41 @@ GameShares shareOutTheGame() {
 
 } // namespace
 
+namespace {
+
+// What a record present uses of the whole game's budgets.
+LevelShare shareUsedBy(const LevelLayout& layout) {
+    LevelShare share;
+    for (const GearPlacement& g : layout.gears) {
+        PlannedGear gear;
+        gear.slot = g.slot;
+        gear.swings = g.swing.has_value();
+        if (g.swing) {
+            gear.axis = g.swing->axis;
+            gear.distance = g.swing->distance;
+            gear.stepDuration = g.swing->stepDuration;
+        }
+        gear.startHeight = g.position.y;
+        share.gears.push_back(gear);
+    }
+    for (const OpponentPlacement& o : layout.opponents) {
+        share.opponentTurned.push_back(o.rotation && *o.rotation == turnedOpponentRotation);
+    }
+    if (layout.gate) {
+        share.starOnGate =
+            std::any_of(layout.stars.begin(), layout.stars.end(),
+                        [&layout](engine::Vec2 s) { return s == layout.gate->gate; });
+    }
+    return share;
+}
+
+} // namespace
+
 LevelShare shareOf(int level) {
+    // A level designed again takes the place of its record, and so its share of the budgets.
+    if (const LevelLayout* layout = findLevelLayout(level)) {
+        return shareUsedBy(*layout);
+    }
     const GameShares shares = shareOutTheGame();
     const auto it = shares.byLevel.find(level);
     return it != shares.byLevel.end() ? it->second : LevelShare{};

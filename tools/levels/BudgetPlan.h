@@ -26,7 +26,8 @@ struct LevelShare {
     bool starOnGate = false;
 };
 
-// The share of a level without a record, from the records present now.
+// The share of a level without a record, from the records present now; a level with a record
+// keeps what its record uses, so that designing it again leaves every total as it is.
 LevelShare shareOf(int level);
 
 } // namespace leveltools
