@@ -133,6 +133,24 @@ TEST(Tally, EveryWholeGameBudgetIsStillReachable) {
     EXPECT_EQ(tally.find("NOT REACHABLE"), std::string::npos) << tally;
 }
 
+// Difficulty rises through the level selection: every page is harder on average than the one
+// before it, measured on the stored scripts of all 150 levels.
+TEST(Table, EveryPageIsHarderOnAverageThanTheOneBefore) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "150 plays one after another take minutes under the sanitizers";
+#endif
+    const std::vector<PageMean> means = pageMeans(playStoredScripts(stage(), KB_LEVELS_DIR, false));
+    int levelsPlayed = 0;
+    for (const PageMean& mean : means) {
+        levelsPlayed += mean.levelsPlayed;
+    }
+    EXPECT_EQ(levelsPlayed, levelCount);
+    for (std::size_t page = 1; page < means.size(); ++page) {
+        EXPECT_GT(means[page].difficulty, means[page - 1].difficulty)
+            << "page " << means[page].page << " against page " << means[page - 1].page;
+    }
+}
+
 // Designing a level again must not take its budget from the others: its share is what its own
 // record uses, with a gear for every gear its record has.
 TEST(Tally, ALevelDesignedAgainKeepsItsRecordsShare) {

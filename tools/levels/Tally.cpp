@@ -160,20 +160,9 @@ std::string describeDesign(int level, const Design& design) {
     return text;
 }
 
-std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir) {
-    std::ostringstream out;
-    out << "# How the levels play\n\n"
-           "Made by `kb_levels table docs/levels.md` from each level's record and its stored "
-           "three-star script\n(`Classes/play/levels/levelNNN_three_stars.txt`): the taps of that "
-           "script, the turns it makes\nduring the flight, the encounters on its route (players, "
-           "obstacles, blocks and the gate that\nturn or send back the ball), the placed pieces "
-           "it meets, and the share of the players' start\nset-ups from which the shot alone "
-           "reaches the goal. The difficulty is taps + 2 x turns in flight\n+ encounters / 3; "
-           "its mean rises from page to page of the level selection.\n\n"
-           "| level | taps | turns in flight | encounters | pieces met | start set-ups reaching "
-           "the goal | difficulty |\n|---|---|---|---|---|---|---|\n";
-    std::vector<double> pageSums(13, 0.0);
-    std::vector<int> pageCounts(13, 0);
+std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
+                                          bool sampleStartSetUps) {
+    std::vector<StoredPlay> plays;
     for (int level = 1; level <= levelCount; ++level) {
         const LevelLayout* layout = findLevelLayout(level);
         const std::filesystem::path file = scriptFile(levelsDir, level);
@@ -188,25 +177,61 @@ std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir
         CheckOptions options;
         options.windows = false;
         options.fewerStars = false;
-        const CheckReport report = checkScript(stage, level, *layout, *script, options);
-        const Difficulty d = difficultyOf(report, *script);
+        options.startSetUps = sampleStartSetUps;
+        CheckReport report = checkScript(stage, level, *layout, *script, options);
+        const Difficulty difficulty = difficultyOf(report, *script);
+        plays.push_back({level, std::move(report), difficulty});
+    }
+    return plays;
+}
+
+std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays) {
+    const int pages = (levelCount + levelsPerPage - 1) / levelsPerPage;
+    std::vector<double> sums(static_cast<std::size_t>(pages), 0.0);
+    std::vector<int> counts(static_cast<std::size_t>(pages), 0);
+    for (const StoredPlay& play : plays) {
+        const auto page = static_cast<std::size_t>((play.level - 1) / levelsPerPage);
+        sums[page] += play.difficulty.score();
+        ++counts[page];
+    }
+    std::vector<PageMean> means;
+    for (int page = 0; page < pages; ++page) {
+        const auto p = static_cast<std::size_t>(page);
+        if (counts[p] > 0) {
+            means.push_back({page + 1, page * levelsPerPage + 1,
+                             std::min((page + 1) * levelsPerPage, levelCount), counts[p],
+                             sums[p] / counts[p]});
+        }
+    }
+    return means;
+}
+
+std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir) {
+    std::ostringstream out;
+    out << "# How the levels play\n\n"
+           "Made by `kb_levels table docs/levels.md` from each level's record and its stored "
+           "three-star script\n(`Classes/play/levels/levelNNN_three_stars.txt`): the taps of that "
+           "script, the turns it makes\nduring the flight, the encounters on its route (players, "
+           "obstacles, blocks and the gate that\nturn or send back the ball), the placed pieces "
+           "it meets, and the share of the players' start\nset-ups from which the shot alone "
+           "reaches the goal. The difficulty is taps + 2 x turns in flight\n+ encounters / 3; "
+           "its mean rises from page to page of the level selection.\n\n"
+           "| level | taps | turns in flight | encounters | pieces met | start set-ups reaching "
+           "the goal | difficulty |\n|---|---|---|---|---|---|---|\n";
+    const std::vector<StoredPlay> plays = playStoredScripts(stage, levelsDir, true);
+    for (const StoredPlay& play : plays) {
+        const Difficulty& d = play.difficulty;
         char row[200];
-        std::snprintf(row, sizeof row, "| %d | %d | %d | %d | %d of %d | %.2f | %.2f |\n", level,
-                      d.taps, d.turnsInFlight, d.encounters, report.piecesMet, report.placedPieces,
-                      report.startSetUpsWinning, d.score());
+        std::snprintf(row, sizeof row, "| %d | %d | %d | %d | %d of %d | %.2f | %.2f |\n",
+                      play.level, d.taps, d.turnsInFlight, d.encounters, play.report.piecesMet,
+                      play.report.placedPieces, play.report.startSetUpsWinning, d.score());
         out << row;
-        const int page = (level - 1) / levelsPerPage;
-        pageSums[page] += d.score();
-        ++pageCounts[page];
     }
     out << "\n## Means by page\n\n| page | levels | mean difficulty |\n|---|---|---|\n";
-    for (int page = 0; page < 13; ++page) {
-        if (pageCounts[page] == 0) {
-            continue;
-        }
+    for (const PageMean& mean : pageMeans(plays)) {
         char row[120];
-        std::snprintf(row, sizeof row, "| %d | %d-%d | %.2f |\n", page + 1, page * 12 + 1,
-                      std::min(page * 12 + 12, levelCount), pageSums[page] / pageCounts[page]);
+        std::snprintf(row, sizeof row, "| %d | %d-%d | %.2f |\n", mean.page, mean.firstLevel,
+                      mean.lastLevel, mean.difficulty);
         out << row;
     }
     return out.str();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The whole game's budgets that the catalogue fixes, counted over the records present, and the
 // per-level table of how each designed level plays.
@@ -13,6 +14,28 @@ namespace leveltools {
 // Each budget with what the records present use, what is left, and whether the levels still
 // without a record can still meet it.
 std::string tallyText();
+
+// A level's stored three-star script played through, with what the table shows of it.
+struct StoredPlay {
+    int level = 0;
+    CheckReport report;
+    Difficulty difficulty;
+};
+
+// Every level that has a record and a stored script, in order. Sampling the players' start
+// set-ups is the slow part; without it the start set-up share reads 0.
+std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
+                                          bool sampleStartSetUps);
+
+// The mean difficulty of each page of the level selection that has a level played.
+struct PageMean {
+    int page = 0;
+    int firstLevel = 0;
+    int lastLevel = 0;
+    int levelsPlayed = 0;
+    double difficulty = 0.0;
+};
+std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays);
 
 // docs/levels.md: per level the fewest taps, turns during the flight, encounters, pieces met and
 // the share of start set-ups that reach the goal, with the means of each page of the level

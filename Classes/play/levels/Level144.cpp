@@ -2,8 +2,7 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 3 of them during the flight, 12 encounters on the
-// three-star route.
+// 7 taps, 6 of them during the flight, and 16 encounters on the three-star route.
 constinit const LevelLayout level144 = {
     .ball = {340, 80},
     .goal = {940, 520},
@@ -11,8 +10,8 @@ constinit const LevelLayout level144 = {
     .players =
         {
             {0, {220, 80}, 225},
-            {1, {220, 190}, 315},
-            {2, {460, 190}, 135},
+            {1, {220, 190}, 135},
+            {2, {460, 190}, 225},
             {3, {460, 80}, 225},
             {4, {460, 520}, 225},
             {5, {460, 630}, 315},
