@@ -121,6 +121,14 @@ TEST_P(DesignedLevel, KeepsEveryDesignRuleWithItsStoredScript) {
         readTaps(std::filesystem::path(KB_LEVELS_DIR) / fewerStarsScriptName(level), &error);
     const CheckReport report = checkScript(stage(), level, layout, *script, options);
     EXPECT_EQ(report.faults(level), std::vector<std::string>{});
+    if (level >= reworkedLevels.first && level < reworkedLevels.last) {
+        const int source = reworkSourceLevel(level);
+        const std::optional<SourcePlay> sourcePlay =
+            playSource(stage(), source, *findLevelLayout(source), KB_LEVELS_DIR);
+        ASSERT_TRUE(sourcePlay.has_value());
+        EXPECT_TRUE(isNewPuzzleOnItsSourcesBoard(*sourcePlay, report, *script))
+            << "level " << level << " plays its source's route, or is easier than level " << source;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, DesignedLevel, ::testing::ValuesIn(designedLevels()),

@@ -1209,10 +1209,9 @@ std::optional<LevelLayout> nearCopy(int level, const LevelLayout& source, std::m
     return layout;
 }
 
-struct SourcePlay {
-    double score = 0.0;
-    std::vector<std::pair<int, int>> route; // the players and obstacles met, in order
-};
+} // namespace
+
+namespace {
 
 std::vector<std::pair<int, int>> routeOf(const RunResult& run) {
     std::vector<std::pair<int, int>> route;
@@ -1223,6 +1222,8 @@ std::vector<std::pair<int, int>> routeOf(const RunResult& run) {
     }
     return route;
 }
+
+} // namespace
 
 std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
                                      const std::filesystem::path& levelsDir) {
@@ -1240,7 +1241,11 @@ std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLa
     return SourcePlay{difficultyOf(report, *script).score(), routeOf(report.run)};
 }
 
-} // namespace
+bool isNewPuzzleOnItsSourcesBoard(const SourcePlay& source, const CheckReport& report,
+                                  const TimedScript& script) {
+    return routeOf(report.run) != source.route &&
+           difficultyOf(report, script).score() >= source.score;
+}
 
 std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
                                   std::string* log) {
@@ -1329,8 +1334,7 @@ std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& reques
             continue;
         }
         const Difficulty difficulty = difficultyOf(report, script);
-        if (sourcePlay &&
-            (routeOf(report.run) == sourcePlay->route || difficulty.score() < sourcePlay->score)) {
+        if (sourcePlay && !isNewPuzzleOnItsSourcesBoard(*sourcePlay, report, script)) {
             notes << "try " << t << ": the same route as its source's, or easier\n";
             continue;
         }

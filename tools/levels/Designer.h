@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The design aid: proposes layouts for a level inside what the catalogue fixes for it (its
 // families, composition, parked players, block turns and scales), on the lattice the play area
@@ -52,6 +54,20 @@ struct Design {
 
 std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
                                   std::string* log = nullptr);
+
+// How the level a rework starts from plays with its stored script.
+struct SourcePlay {
+    double score = 0.0;
+    std::vector<std::pair<int, int>> route; // the players and obstacles met, in order
+};
+
+std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
+                                     const std::filesystem::path& levelsDir);
+
+// A rework is a new puzzle on a familiar board: its three-star route is not its source's, and
+// it is not easier.
+bool isNewPuzzleOnItsSourcesBoard(const SourcePlay& source, const CheckReport& report,
+                                  const TimedScript& script);
 
 // Pieces whose images overlap where the rules do not put them together; empty when none do.
 std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout);
