@@ -17,6 +17,49 @@ struct Remaining {
     int starsOnGate = gateLevelsWithStarOnGate;
 };
 
+bool hasStarOnGate(const LevelLayout& layout) {
+    return layout.gate && std::any_of(layout.stars.begin(), layout.stars.end(),
+                                      [&layout](engine::Vec2 s) { return s == layout.gate->gate; });
+}
+
+bool isTurned(const OpponentPlacement& o) {
+    return o.rotation && *o.rotation == turnedOpponentRotation;
+}
+
+void takeSwingOff(Remaining& r, const GearPlacement& g) {
+    if (!g.swing) {
+        return;
+    }
+    r.xSwings -= g.swing->axis == SwingAxis::X ? 1 : 0;
+    --r.distances[std::fabs(g.swing->distance)];
+    --r.durations[g.swing->stepDuration];
+    if (g.swing->axis == SwingAxis::Y) {
+        --r.heights[g.position.y];
+    }
+}
+
+// What a record present uses of the whole game's budgets.
+LevelShare shareUsedBy(const LevelLayout& layout) {
+    LevelShare share;
+    for (const GearPlacement& g : layout.gears) {
+        PlannedGear gear;
+        gear.slot = g.slot;
+        gear.swings = g.swing.has_value();
+        if (g.swing) {
+            gear.axis = g.swing->axis;
+            gear.distance = g.swing->distance;
+            gear.stepDuration = g.swing->stepDuration;
+        }
+        gear.startHeight = g.position.y;
+        share.gears.push_back(gear);
+    }
+    for (const OpponentPlacement& o : layout.opponents) {
+        share.opponentTurned.push_back(isTurned(o));
+    }
+    share.starOnGate = hasStarOnGate(layout);
+    return share;
+}
+
 Remaining remainingAfterRecords() {
     Remaining r;
     for (const CountedValue& v : swingDistanceCounts) {
@@ -34,27 +77,12 @@ Remaining remainingAfterRecords() {
             continue;
         }
         for (const GearPlacement& g : layout->gears) {
-            if (!g.swing) {
-                continue;
-            }
-            r.xSwings -= g.swing->axis == SwingAxis::X ? 1 : 0;
-            --r.distances[std::fabs(g.swing->distance)];
-            --r.durations[g.swing->stepDuration];
-            if (g.swing->axis == SwingAxis::Y) {
-                --r.heights[g.position.y];
-            }
+            takeSwingOff(r, g);
         }
         for (const OpponentPlacement& o : layout->opponents) {
-            r.turnedOpponents -= o.rotation && *o.rotation == turnedOpponentRotation ? 1 : 0;
+            r.turnedOpponents -= isTurned(o) ? 1 : 0;
         }
-        if (layout->gate) {
-            for (const engine::Vec2& s : layout->stars) {
-                if (s.x == layout->gate->gate.x && s.y == layout->gate->gate.y) {
-                    --r.starsOnGate;
-                    break;
-                }
-            }
-        }
+        r.starsOnGate -= hasStarOnGate(*layout) ? 1 : 0;
     }
     return r;
 }
@@ -128,14 +156,7 @@ GameShares shareOutTheGame() {
     const bool copiesGear = nearCopySource != nullptr && findLevelLayout(nearCopyLevel) == nullptr;
     if (copiesGear) {
         for (const GearPlacement& g : nearCopySource->gears) {
-            if (g.swing) {
-                r.xSwings -= g.swing->axis == SwingAxis::X ? 1 : 0;
-                --r.distances[std::fabs(g.swing->distance)];
-                --r.durations[g.swing->stepDuration];
-                if (g.swing->axis == SwingAxis::Y) {
-                    --r.heights[g.position.y];
-                }
-            }
+            takeSwingOff(r, g);
         }
         gearPlaces -= compositionOfLevel(nearCopyLevel).gears;
     }
@@ -179,18 +200,7 @@ GameShares shareOutTheGame() {
         }
         std::vector<SwingAxis> axes;
         if (copiesGear && level == nearCopyLevel) {
-            for (const GearPlacement& g : nearCopySource->gears) {
-                PlannedGear copy;
-                copy.slot = g.slot;
-                copy.swings = g.swing.has_value();
-                if (g.swing) {
-                    copy.axis = g.swing->axis;
-                    copy.distance = g.swing->distance;
-                    copy.stepDuration = g.swing->stepDuration;
-                }
-                copy.startHeight = g.position.y;
-                share.gears.push_back(copy);
-            }
+            share.gears = shareUsedBy(*nearCopySource).gears;
             shares.byLevel[level] = share;
             continue;
         }
@@ -250,36 +260,6 @@ GameShares shareOutTheGame() {
         shares.byLevel[level] = share;
     }
     return shares;
-}
-
-} // namespace
-
-namespace {
-
-// What a record present uses of the whole game's budgets.
-LevelShare shareUsedBy(const LevelLayout& layout) {
-    LevelShare share;
-    for (const GearPlacement& g : layout.gears) {
-        PlannedGear gear;
-        gear.slot = g.slot;
-        gear.swings = g.swing.has_value();
-        if (g.swing) {
-            gear.axis = g.swing->axis;
-            gear.distance = g.swing->distance;
-            gear.stepDuration = g.swing->stepDuration;
-        }
-        gear.startHeight = g.position.y;
-        share.gears.push_back(gear);
-    }
-    for (const OpponentPlacement& o : layout.opponents) {
-        share.opponentTurned.push_back(o.rotation && *o.rotation == turnedOpponentRotation);
-    }
-    if (layout.gate) {
-        share.starOnGate =
-            std::any_of(layout.stars.begin(), layout.stars.end(),
-                        [&layout](engine::Vec2 s) { return s == layout.gate->gate; });
-    }
-    return share;
 }
 
 } // namespace

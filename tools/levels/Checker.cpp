@@ -86,6 +86,14 @@ std::function<bool(const RunResult&, const TurnPlan&)> fairThreeStarWin(const Le
     };
 }
 
+CheckOptions playOnly() {
+    CheckOptions options;
+    options.windows = false;
+    options.fewerStars = false;
+    options.startSetUps = false;
+    return options;
+}
+
 std::function<bool(const RunResult&, const TurnPlan&)> fewerStarWin() {
     return [](const RunResult& run, const TurnPlan&) {
         return run.ending == Ending::Won && run.stars < 3;

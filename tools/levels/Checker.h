@@ -58,6 +58,10 @@ struct CheckOptions {
     std::optional<std::vector<Tap>> fewerStarsWitness;
 };
 
+// The script played and judged without the slow searches: no windows, no simpler route, no
+// start set-ups. Enough to read a level's route and difficulty.
+CheckOptions playOnly();
+
 CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
                         const TimedScript& script, const CheckOptions& options = {});
 

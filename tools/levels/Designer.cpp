@@ -1233,11 +1233,7 @@ std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLa
     if (!script) {
         return std::nullopt;
     }
-    CheckOptions quick;
-    quick.windows = false;
-    quick.fewerStars = false;
-    quick.startSetUps = false;
-    const CheckReport report = checkScript(stage, level, layout, *script, quick);
+    const CheckReport report = checkScript(stage, level, layout, *script, playOnly());
     return SourcePlay{difficultyOf(report, *script).score(), routeOf(report.run)};
 }
 

@@ -174,9 +174,7 @@ std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesyst
         if (!script) {
             continue;
         }
-        CheckOptions options;
-        options.windows = false;
-        options.fewerStars = false;
+        CheckOptions options = playOnly();
         options.startSetUps = sampleStartSetUps;
         CheckReport report = checkScript(stage, level, *layout, *script, options);
         const Difficulty difficulty = difficultyOf(report, *script);

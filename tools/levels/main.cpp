@@ -166,12 +166,8 @@ int checkCommand(LevelStage& stage, int level, const std::filesystem::path& file
         const std::optional<TimedScript> sourceScript =
             readScript(stage, source, *recordOf(source), scriptFile(levelsDir, source), &error);
         if (sourceScript) {
-            CheckOptions quick;
-            quick.windows = false;
-            quick.fewerStars = false;
-            quick.startSetUps = false;
             const CheckReport theirs =
-                checkScript(stage, source, *recordOf(source), *sourceScript, quick);
+                checkScript(stage, source, *recordOf(source), *sourceScript, playOnly());
             std::printf(
                 "  reworks level %d, which keeps %d of its %zu placements here; its route:\n",
                 source, placementsKept(*layout, *recordOf(source)),
