@@ -1,7 +1,9 @@
 // The built game as a player starts it, drawn with SDL's software renderer on the offscreen
 // video driver: start-up to the first drawn splash frame (target under 300 ms, process start
 // and library loading included) and the resident memory while level 150 is played (target
-// under 150 MB).
+// under 150 MB). Beside them, the host's unpacking of the shipped archive on its own.
+
+#include "platform/host/ResourceUnpacker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -173,6 +175,39 @@ void BM_FreshStartIntoLevel150AgainstWarm(benchmark::State& state) {
 BENCHMARK(BM_FreshStartIntoLevel150AgainstWarm)
     ->UseManualTime()
     ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+// The shipped archive unpacked into an empty cache (arg 1), and a cache that holds it already
+// read back against its record (arg 0), as the host does at every start.
+void BM_UnpackShippedArchive(benchmark::State& state) {
+    const bool fresh = state.range(0) != 0;
+    Scratch scratch;
+    const fs::path archive = fs::path(KB_SHIPPED_RESOURCES_DIR) / "kickbounce-resources.zip";
+    const fs::path warm = scratch / "warm";
+    if (!platform::ResourceUnpacker(archive, warm).unpack(KB_RESOURCE_ARCHIVE_KEY)) {
+        state.SkipWithError("the shipped archive did not unpack");
+        return;
+    }
+    int run = 0;
+    for (auto _ : state) {
+        const fs::path cache = fresh ? scratch / std::to_string(run++) : warm;
+        if (!platform::ResourceUnpacker(archive, cache).unpack(KB_RESOURCE_ARCHIVE_KEY)) {
+            state.SkipWithError("the shipped archive did not unpack");
+            return;
+        }
+        if (fresh) {
+            state.PauseTiming();
+            fs::remove_all(cache);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_UnpackShippedArchive)
+    ->ArgName("fresh")
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // Fifteen seconds of level 150 drawn frame by frame: the ball shot, a player turned, the gear

@@ -2,10 +2,14 @@
 //
 //   kb_pack_resources --key-file FILE --output ZIP DIR
 //
-// Every regular file below DIR goes in under its path relative to DIR, in sorted order and with a
-// fixed time stamp, so the same assets always give the same entries. The key is read from FILE
-// (surrounding white space trimmed) rather than the command line, where it would show up in
-// process listings and build logs; it is never printed.
+// Every regular file below DIR goes into an inner archive under its path relative to DIR, in
+// sorted order, stored as it is and with a fixed time stamp, so the same assets always give the
+// same entries. The inner archive becomes the one encrypted entry of ZIP (the layout is told in
+// platform/host/ResourceArchive.h). The key is read from FILE (surrounding white space trimmed)
+// rather than the command line, where it would show up in process listings and build logs; it
+// is never printed.
+
+#include "platform/host/ResourceArchive.h"
 
 #include <zip.h>
 
@@ -38,8 +42,8 @@ struct Options {
 
 void printUsage() {
     std::fputs("usage: kb_pack_resources --key-file FILE --output ZIP DIR\n"
-               "  Packs every regular file under DIR into ZIP, each entry encrypted with\n"
-               "  AES-256 using the key read from FILE.\n",
+               "  Packs every regular file under DIR into ZIP, as one archive of them all\n"
+               "  encrypted with AES-256 using the key read from FILE.\n",
                stderr);
 }
 
@@ -103,23 +107,82 @@ std::optional<std::vector<std::string>> listRegularFiles(const fs::path& dir,
     return names;
 }
 
-bool addEntry(zip_t* archive, const fs::path& source, const std::string& name,
-              const std::string& key) {
-    zip_source_t* data = zip_source_file(archive, source.c_str(), 0, -1);
-    if (data == nullptr) {
-        return false;
-    }
-    const zip_int64_t index = zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(data);
-        return false;
-    }
-    const auto entry = static_cast<zip_uint64_t>(index);
-    return zip_set_file_compression(archive, entry, ZIP_CM_DEFLATE, 9) == 0 &&
-           zip_file_set_encryption(archive, entry, ZIP_EM_AES_256, key.c_str()) == 0 &&
-           zip_file_set_mtime(archive, entry, kEntryTime, 0) == 0 &&
+// Fixed time stamp and plain-file attributes: what the unpacker expects and what keeps the
+// entries stable.
+bool describeEntry(zip_t* archive, zip_uint64_t entry) {
+    return zip_file_set_mtime(archive, entry, kEntryTime, 0) == 0 &&
            zip_file_set_external_attributes(archive, entry, 0, ZIP_OPSYS_UNIX, kEntryAttributes) ==
                0;
+}
+
+// What an archive without entries consists of: its end record alone.
+constexpr std::string_view kEmptyArchive{"PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22};
+
+// The bytes an in-memory archive source holds once its archive is closed.
+std::optional<std::string> bytesOf(zip_source_t* source) {
+    // libzip removes an archive left without entries.
+    if (zip_source_is_deleted(source)) {
+        return std::string(kEmptyArchive);
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(source, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 ||
+        zip_source_open(source) != 0) {
+        return std::nullopt;
+    }
+    std::string bytes(stat.size, '\0');
+    const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
+    zip_source_close(source);
+    if (read != static_cast<zip_int64_t>(bytes.size())) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The inner archive: every file stored, in memory.
+std::optional<std::string> storedArchiveOf(const fs::path& dir,
+                                           const std::vector<std::string>& names) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive =
+        buffer != nullptr ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
+    if (archive == nullptr) {
+        std::fprintf(stderr, "kb_pack_resources: %s\n", zip_error_strerror(&error));
+        zip_source_free(buffer);
+        zip_error_fini(&error);
+        return std::nullopt;
+    }
+    zip_error_fini(&error);
+    zip_source_keep(buffer);
+    for (const auto& name : names) {
+        zip_source_t* data = zip_source_file(archive, (dir / name).c_str(), 0, -1);
+        const zip_int64_t index =
+            data != nullptr ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            zip_source_free(data);
+        }
+        if (index < 0 ||
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) !=
+                0 ||
+            !describeEntry(archive, static_cast<zip_uint64_t>(index))) {
+            std::fprintf(stderr, "kb_pack_resources: cannot add %s: %s\n", name.c_str(),
+                         zip_strerror(archive));
+            zip_discard(archive);
+            zip_source_free(buffer);
+            return std::nullopt;
+        }
+    }
+    if (zip_close(archive) != 0) {
+        std::fprintf(stderr, "kb_pack_resources: cannot pack the files: %s\n",
+                     zip_strerror(archive));
+        zip_discard(archive);
+        zip_source_free(buffer);
+        return std::nullopt;
+    }
+    auto bytes = bytesOf(buffer);
+    zip_source_free(buffer);
+    return bytes;
 }
 
 int pack(const Options& options) {
@@ -136,6 +199,10 @@ int pack(const Options& options) {
         std::fprintf(stderr, "kb_pack_resources: cannot list %s\n", options.inputDir.c_str());
         return 1;
     }
+    const auto inner = storedArchiveOf(options.inputDir, *names);
+    if (!inner) {
+        return 1;
+    }
 
     int error = 0;
     zip_t* archive = zip_open(options.output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -143,24 +210,22 @@ int pack(const Options& options) {
         std::fprintf(stderr, "kb_pack_resources: cannot create %s\n", options.output.c_str());
         return 1;
     }
-    for (const auto& name : *names) {
-        if (!addEntry(archive, options.inputDir / name, name, *key)) {
-            std::fprintf(stderr, "kb_pack_resources: cannot add %s: %s\n", name.c_str(),
-                         zip_strerror(archive));
-            zip_discard(archive);
-            return 1;
-        }
+    zip_source_t* data = zip_source_buffer(archive, inner->data(), inner->size(), 0);
+    const zip_int64_t index = data != nullptr
+                                  ? zip_file_add(archive, platform::resource_archive::kPayloadName,
+                                                 data, ZIP_FL_ENC_UTF_8)
+                                  : -1;
+    if (index < 0) {
+        zip_source_free(data);
     }
-    if (zip_close(archive) != 0) {
+    const auto entry = static_cast<zip_uint64_t>(index);
+    if (index < 0 || zip_set_file_compression(archive, entry, ZIP_CM_DEFLATE, 9) != 0 ||
+        zip_file_set_encryption(archive, entry, ZIP_EM_AES_256, key->c_str()) != 0 ||
+        !describeEntry(archive, entry) || zip_close(archive) != 0) {
         std::fprintf(stderr, "kb_pack_resources: cannot write %s: %s\n", options.output.c_str(),
                      zip_strerror(archive));
         zip_discard(archive);
         return 1;
-    }
-    // An empty asset tree gives no archive from libzip; the build still expects the file.
-    if (names->empty()) {
-        std::ofstream(options.output, std::ios::binary | std::ios::trunc)
-            .write("PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
     }
     return 0;
 }

@@ -1,18 +1,22 @@
 #include "platform/host/ResourceUnpacker.h"
 
+#include "platform/host/ResourceArchive.h"
+#include "platform/host/ResourceCacheRecord.h"
+
 #include <zip.h>
 #include <zlib.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -59,6 +63,7 @@ struct Entry {
     zip_uint64_t index = 0;
     fs::path relativePath;
     std::uint64_t size = 0;
+    std::uint32_t crc32 = 0;
     bool isDirectory = false;
 };
 
@@ -69,28 +74,13 @@ template <typename T> struct Outcome {
     Failure failure;
 };
 
-// Size and CRC-32 of the archive file: enough to tell one build of the archive from another.
-std::optional<std::string> fingerprintOf(const fs::path& archive) {
-    std::ifstream in(archive, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::array<char, 64 * 1024> buffer{};
-    uLong crc = crc32(0L, Z_NULL, 0);
-    std::uint64_t size = 0;
-    while (in) {
-        in.read(buffer.data(), buffer.size());
-        const auto count = static_cast<std::size_t>(in.gcount());
-        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(buffer.data()), count);
-        size += count;
-    }
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "size %llu crc32 %08lx\n",
-                  static_cast<unsigned long long>(size), static_cast<unsigned long>(crc));
-    return std::string(text);
+// The system's own words for the last error, for the log.
+std::string lastError() {
+    return std::generic_category().message(errno);
+}
+
+std::string withReason(const std::string& what, const std::error_code& ec) {
+    return what + ": " + ec.message();
 }
 
 // Something other than a file in the archive's place (a FIFO, a device, a directory).
@@ -100,20 +90,26 @@ bool isNotAFile(const fs::path& file) {
     return fs::exists(status) && !fs::is_regular_file(status);
 }
 
-// Names must stay below the cache directory: relative, without "..", with either slash.
-bool isSafeEntryName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const auto end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.substr(start, end - start) == "..") {
-            return false;
+// Runs a job for every index below `count`, spread over a few threads: reading, checking and
+// writing the cache's files is mostly waiting on the system, which overlaps well. Each thread
+// makes its own job with `makeJob`, so that the job can hold what is not shared between
+// threads (a libzip handle).
+template <typename MakeJob> void forEachInParallel(std::size_t count, const MakeJob& makeJob) {
+    constexpr std::size_t kMostWorkers = 8;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::min({cores, count, kMostWorkers});
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        auto job = makeJob();
+        for (std::size_t i = next++; i < count; i = next++) {
+            job(i);
         }
-        start = end + 1;
+    };
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 1; w < workers; ++w) {
+        threads.emplace_back(work);
     }
-    return true;
+    work();
 }
 
 // Only plain files and directories: a link could point the next entry anywhere on disk.
@@ -128,6 +124,102 @@ bool isPlainFileOrDirectory(zip_t* archive, zip_uint64_t index) {
     }
     const auto type = (attributes >> 16) & S_IFMT;
     return type == 0 || type == S_IFREG || type == S_IFDIR;
+}
+
+// What the inner archive may take beyond its files' own bytes: two headers and a name per
+// entry, and the end record with the longest comment.
+std::uint64_t largestPayload(const UnpackLimits& limits) {
+    constexpr std::uint64_t kHeadersPerEntry = 1024;
+    constexpr std::uint64_t kEndRecord = 22 + 65535;
+    return limits.maxTotalSize + (limits.maxEntries + 1) * kHeadersPerEntry + kEndRecord;
+}
+
+// The encrypted payload, decrypted and authenticated: nothing in it is trusted before its
+// authentication code has been checked at its end.
+Outcome<std::string> readPayload(const fs::path& archivePath, const std::string& key,
+                                 const UnpackLimits& limits) {
+    int openError = 0;
+    ZipArchive archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        Failure failure =
+            "damaged archive " + archivePath.string() + ": " + zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return {std::nullopt, failure};
+    }
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count != 1) {
+        return {std::nullopt, "the archive holds " + std::to_string(count) +
+                                  " entries where it should hold " +
+                                  resource_archive::kPayloadName + " alone"};
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), 0, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0) {
+        return {std::nullopt, "unreadable entry in " + archivePath.string()};
+    }
+    const std::string name = stat.name;
+    if (name != resource_archive::kPayloadName) {
+        return {std::nullopt, "the archive holds " + name + " where it should hold " +
+                                  resource_archive::kPayloadName};
+    }
+    if (!isPlainFileOrDirectory(archive.get(), 0)) {
+        return {std::nullopt, "entry is a link or special file: " + name};
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) == 0 ||
+        stat.encryption_method != ZIP_EM_AES_256) {
+        return {std::nullopt, "entry not encrypted: " + name};
+    }
+    if (stat.size > largestPayload(limits)) {
+        return {std::nullopt, "archive unpacks to more than the cap"};
+    }
+    ZipFile source(zip_fopen_index_encrypted(archive.get(), 0, 0, key.c_str()));
+    if (!source) {
+        const int code = zip_error_code_zip(zip_get_error(archive.get()));
+        return {std::nullopt, code == ZIP_ER_WRONGPASSWD
+                                  ? "the key does not open the archive"
+                                  : "cannot read " + name + ": " + zip_strerror(archive.get())};
+    }
+    std::string payload(stat.size, '\0');
+    std::uint64_t copied = 0;
+    for (;;) {
+        // One byte more than claimed is room enough to find an entry that lies about its size.
+        std::array<char, 1> beyond{};
+        char* into = copied < payload.size() ? payload.data() + copied : beyond.data();
+        const std::uint64_t room = copied < payload.size() ? payload.size() - copied : 1;
+        const zip_int64_t count = zip_fread(source.get(), into, room);
+        if (count < 0) {
+            return {std::nullopt, "damaged archive " + archivePath.string()};
+        }
+        if (count == 0) {
+            break;
+        }
+        copied += static_cast<std::uint64_t>(count);
+        if (copied > payload.size()) {
+            return {std::nullopt, "entry larger than it claims: " + name};
+        }
+    }
+    // Closing checks the authentication code and the checksum.
+    if (zip_fclose(source.release()) != 0 || copied != payload.size()) {
+        return {std::nullopt, "damaged archive " + archivePath.string()};
+    }
+    return {std::move(payload), {}};
+}
+
+// The inner archive, read from memory. Each worker opens one of its own: a libzip handle is
+// not shared between threads.
+ZipArchive openInner(const std::string& payload, int flags, zip_error_t& error) {
+    zip_source_t* source = zip_source_buffer_create(payload.data(), payload.size(), 0, &error);
+    if (source == nullptr) {
+        return nullptr;
+    }
+    ZipArchive archive(zip_open_from_source(source, ZIP_RDONLY | flags, &error));
+    if (!archive) {
+        zip_source_free(source);
+    }
+    return archive;
 }
 
 Outcome<std::vector<Entry>> checkEntries(zip_t* archive, const UnpackLimits& limits) {
@@ -145,18 +237,18 @@ Outcome<std::vector<Entry>> checkEntries(zip_t* archive, const UnpackLimits& lim
             return {std::nullopt, "unreadable entry " + std::to_string(index)};
         }
         const std::string name = stat.name;
-        if (!isSafeEntryName(name)) {
+        if (!isNameBelowCache(name)) {
             return {std::nullopt, "entry outside the cache directory: " + name};
         }
         if (!isPlainFileOrDirectory(archive, index)) {
             return {std::nullopt, "entry is a link or special file: " + name};
         }
-        Entry entry{index, fs::path(name).lexically_normal(), stat.size, name.back() == '/'};
+        Entry entry{index, fs::path(name).lexically_normal(), stat.size, 0, name.back() == '/'};
         if (!entry.isDirectory) {
-            if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) == 0 ||
-                stat.encryption_method != ZIP_EM_AES_256) {
-                return {std::nullopt, "entry not encrypted: " + name};
+            if ((stat.valid & ZIP_STAT_CRC) == 0) {
+                return {std::nullopt, "entry without a checksum: " + name};
             }
+            entry.crc32 = stat.crc;
             if (stat.size > limits.maxEntrySize) {
                 return {std::nullopt, "entry too large: " + name};
             }
@@ -170,44 +262,113 @@ Outcome<std::vector<Entry>> checkEntries(zip_t* archive, const UnpackLimits& lim
     return {std::move(entries), {}};
 }
 
-bool isInPlace(const fs::path& cache, const Entry& entry) {
-    std::error_code ec;
-    const auto status = fs::symlink_status(cache / entry.relativePath, ec);
-    if (entry.isDirectory) {
-        return fs::is_directory(status);
-    }
-    return fs::is_regular_file(status) &&
-           fs::file_size(cache / entry.relativePath, ec) == entry.size && !ec;
+// Two entries must not share a target, or one would replace the other's file half-way.
+bool namesAreUnique(const std::vector<Entry>& entries) {
+    std::set<fs::path> seen;
+    return std::all_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return seen.insert(e.relativePath).second; });
 }
 
-bool markerMatches(const fs::path& marker, const std::string& fingerprint) {
-    std::ifstream in(marker, std::ios::binary);
-    if (!in) {
-        return false;
+// The cache directory, held for as long as one unpacker checks or fills it. A second process
+// starting at the same time waits here and then finds the cache whole.
+class CacheLock {
+public:
+    explicit CacheLock(const fs::path& cacheRoot)
+        : directory_(::open(cacheRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (directory_.get() < 0) {
+            failure_ = "cannot open the cache directory " + cacheRoot.string() + ": " + lastError();
+            return;
+        }
+        while (::flock(directory_.get(), LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                failure_ =
+                    "cannot lock the cache directory " + cacheRoot.string() + ": " + lastError();
+                return;
+            }
+        }
     }
-    const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return held == fingerprint;
+    // Empty once the lock is held.
+    const Failure& failure() const { return failure_; }
+
+private:
+    Descriptor directory_;
+    Failure failure_;
+};
+
+bool isTemporaryName(const std::string& name) {
+    return name.size() > 6 && name.front() == '.' && name.ends_with(".part");
+}
+
+// What a run killed half-way left behind. Only ever called with the cache locked, so no other
+// unpack's files are among them.
+void removeLeftovers(const fs::path& cacheRoot) {
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator it(cacheRoot, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!it->is_symlink(ec) && it->is_regular_file(ec) &&
+            isTemporaryName(it->path().filename().string())) {
+            leftovers.push_back(it->path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) {
+        fs::remove(leftover, ec);
+    }
+}
+
+struct TemporaryFile {
+    int fd = -1;
+    fs::path path;
+};
+
+// A name of its own beside `target`, created empty: the file is written there and renamed into
+// place, so a reader never sees half a file and two writers never share one.
+Outcome<TemporaryFile> createTemporaryFor(const fs::path& target) {
+    std::string name = (target.parent_path() / ".").string();
+    name.append(target.filename().string()).append(".XXXXXX.part");
+    const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
+    if (fd < 0) {
+        return {std::nullopt,
+                "cannot create a file beside " + target.string() + ": " + lastError()};
+    }
+    ::fchmod(fd, 0644);
+    return {TemporaryFile{fd, name}, {}};
 }
 
 // Creates the directory and checks that it really lies below the cache: a link planted in the
-// cache must not carry files elsewhere.
-bool makeDirectoryBelow(const fs::path& cacheRoot, const fs::path& directory) {
+// cache must not carry files elsewhere. A plain file standing where a directory belongs is in
+// the way of every start, so it goes.
+Failure makeDirectoryBelow(const fs::path& cacheRoot, const fs::path& directory) {
     std::error_code ec;
+    fs::path at = cacheRoot;
+    for (const fs::path& part : directory.lexically_relative(cacheRoot)) {
+        at /= part;
+        const auto status = fs::symlink_status(at, ec);
+        if (fs::is_regular_file(status)) {
+            fs::remove(at, ec);
+        }
+    }
     fs::create_directories(directory, ec);
     if (ec) {
-        return false;
+        return withReason("cannot create " + directory.string(), ec);
     }
     const auto real = fs::canonical(directory, ec);
     if (ec) {
-        return false;
+        return withReason("cannot create " + directory.string(), ec);
     }
     const auto relative = real.lexically_relative(cacheRoot);
-    return !relative.empty() && *relative.begin() != "..";
+    if (relative.empty() || *relative.begin() == "..") {
+        return "cannot create " + directory.string() + ": it leads out of the cache";
+    }
+    return {};
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
         if (written < 0) {
             return false;
         }
@@ -217,31 +378,15 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-fs::path temporaryNameFor(const fs::path& target) {
-    // Built with append rather than operator+: GCC 12 at -O3 reports a false -Wrestrict overlap
-    // for a literal prepended to a temporary string.
-    std::string name = ".";
-    name.append(target.filename().string()).append(".part");
-    return target.parent_path() / name;
-}
-
-// Copies one entry to its temporary file; the caller renames it into place.
-Failure extractTo(zip_t* archive, const Entry& entry, const fs::path& temporary,
-                  const UnpackLimits& limits) {
+// Copies one entry into `out`, checking what was read against the entry's size and CRC-32.
+Failure extractTo(zip_t* archive, const Entry& entry, int out, const UnpackLimits& limits) {
     ZipFile source(zip_fopen_index(archive, entry.index, 0));
     if (!source) {
-        const bool wrongKey = zip_error_code_zip(zip_get_error(archive)) == ZIP_ER_WRONGPASSWD;
-        return wrongKey ? "the key does not open the archive"
-                        : "cannot read entry " + entry.relativePath.string();
-    }
-    ::unlink(temporary.c_str());
-    Descriptor out(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (out.get() < 0) {
-        return "cannot create " + temporary.string();
+        return "cannot read entry " + entry.relativePath.string() + ": " + zip_strerror(archive);
     }
     std::array<char, 64 * 1024> buffer{};
     std::uint64_t copied = 0;
+    uLong crc = crc32_z(0L, Z_NULL, 0);
     for (;;) {
         const zip_int64_t count = zip_fread(source.get(), buffer.data(), buffer.size());
         if (count < 0) {
@@ -254,161 +399,213 @@ Failure extractTo(zip_t* archive, const Entry& entry, const fs::path& temporary,
         if (copied > entry.size || copied > limits.maxEntrySize) {
             return "entry larger than it claims: " + entry.relativePath.string();
         }
-        if (!writeAll(out.get(), buffer.data(), static_cast<std::size_t>(count))) {
-            return "cannot write " + temporary.string();
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(buffer.data()),
+                      static_cast<std::size_t>(count));
+        if (!writeAll(out, buffer.data(), static_cast<std::size_t>(count))) {
+            return "cannot write " + entry.relativePath.string() + ": " + lastError();
         }
     }
-    // Closing checks the entry's checksum and authentication code.
-    if (zip_fclose(source.release()) != 0 || copied != entry.size) {
+    if (zip_fclose(source.release()) != 0 || copied != entry.size ||
+        static_cast<std::uint32_t>(crc) != entry.crc32) {
         return "damaged entry " + entry.relativePath.string();
-    }
-    if (!out.close()) {
-        return "cannot write " + temporary.string();
     }
     return {};
 }
 
-Failure placeEntry(zip_t* archive, const Entry& entry, const fs::path& cacheRoot,
-                   const UnpackLimits& limits) {
+// Whatever stands in the file's place and is not a file (a directory, say) goes first: rename
+// does not replace it.
+Failure clearPlaceOf(const fs::path& target) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(target, ec);
+    if (fs::is_directory(status)) {
+        fs::remove_all(target, ec);
+        if (ec) {
+            return withReason("cannot remove the directory in the place of " + target.string(), ec);
+        }
+    }
+    return {};
+}
+
+Failure placeFile(zip_t* archive, const Entry& entry, const fs::path& cacheRoot,
+                  const UnpackLimits& limits) {
     const fs::path target = cacheRoot / entry.relativePath;
-    if (entry.isDirectory) {
-        return makeDirectoryBelow(cacheRoot, target) ? Failure{}
-                                                     : "cannot create " + target.string();
+    auto temporary = createTemporaryFor(target);
+    if (!temporary.value) {
+        return temporary.failure;
     }
-    if (!makeDirectoryBelow(cacheRoot, target.parent_path())) {
-        return "cannot create " + target.parent_path().string();
+    const fs::path temporaryPath = temporary.value->path;
+    Descriptor out(temporary.value->fd);
+    Failure failure = extractTo(archive, entry, out.get(), limits);
+    if (failure.empty() && !out.close()) {
+        failure = "cannot write " + target.string() + ": " + lastError();
     }
-    const fs::path temporary = temporaryNameFor(target);
-    Failure failure = extractTo(archive, entry, temporary, limits);
+    if (failure.empty()) {
+        failure = clearPlaceOf(target);
+    }
     std::error_code ec;
     if (failure.empty()) {
-        fs::rename(temporary, target, ec);
+        fs::rename(temporaryPath, target, ec);
         if (ec) {
-            failure = "cannot move " + target.string() + " into place";
+            failure = withReason("cannot move " + target.string() + " into place", ec);
         }
     }
     if (!failure.empty()) {
-        fs::remove(temporary, ec);
+        fs::remove(temporaryPath, ec);
     }
     return failure;
 }
 
-// Two entries unpacked side by side must not share a target, or one would remove the other's
-// temporary file half-way.
-bool namesAreUnique(const std::vector<Entry>& entries) {
-    std::set<fs::path> seen;
-    return std::all_of(entries.begin(), entries.end(),
-                       [&](const Entry& e) { return seen.insert(e.relativePath).second; });
-}
-
 // Directories go first, one after the other, so that the workers never race to create one.
 Failure placeDirectories(const std::vector<Entry>& entries, const fs::path& cacheRoot) {
+    std::set<fs::path> made;
     for (const Entry& entry : entries) {
         const fs::path directory = entry.isDirectory
                                        ? cacheRoot / entry.relativePath
                                        : (cacheRoot / entry.relativePath).parent_path();
-        if (!makeDirectoryBelow(cacheRoot, directory)) {
-            return "cannot create " + directory.string();
+        if (!made.insert(directory).second) {
+            continue;
+        }
+        if (Failure failure = makeDirectoryBelow(cacheRoot, directory); !failure.empty()) {
+            return failure;
         }
     }
     return {};
 }
 
-struct FileJob {
-    const fs::path& archivePath;
-    const std::string& key;
-    const std::vector<Entry>& files;
-    const fs::path& cacheRoot;
-    const UnpackLimits& limits;
-};
-
-// One worker's share: its own handle on the archive, since a libzip handle is not shared
-// between threads, and the next entry nobody has taken yet until all are taken or one failed.
-void placeFilesInTurn(const FileJob& job, std::atomic<std::size_t>& next, std::atomic<bool>& failed,
-                      std::vector<Failure>& failures) {
-    int openError = 0;
-    // The first handle has checked the archive's consistency already.
-    ZipArchive archive(zip_open(job.archivePath.c_str(), ZIP_RDONLY, &openError));
-    if (archive) {
-        zip_set_default_password(archive.get(), job.key.c_str());
-    }
-    for (std::size_t i = next++; i < job.files.size() && !failed.load(); i = next++) {
-        const Entry& entry = job.files[i];
-        const char* name = archive ? zip_get_name(archive.get(), entry.index, 0) : nullptr;
-        if (!archive) {
-            failures[i] = "damaged archive " + job.archivePath.string();
-        } else if (name == nullptr || fs::path(name).lexically_normal() != entry.relativePath) {
-            // The archive was replaced after its entries were checked.
-            failures[i] = "the archive changed while it was unpacked";
-        } else {
-            failures[i] = placeEntry(archive.get(), entry, job.cacheRoot, job.limits);
-        }
-        if (!failures[i].empty()) {
-            failed.store(true);
-        }
-    }
-}
-
-// Every entry has its own key derivation, which costs far more than its unpacking, so the
-// entries are spread over the machine's cores. The earliest failure in the archive is reported.
-Failure placeFilesInParallel(const FileJob& job) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workerCount = std::min(cores, job.files.size());
-    std::vector<Failure> failures(job.files.size());
-    std::atomic<std::size_t> next{0};
+// Takes the files out side by side, each worker with its own handle on the inner archive. The
+// earliest failure in the archive is reported.
+Failure placeFiles(const std::string& payload, const std::vector<Entry>& files,
+                   const fs::path& cacheRoot, const UnpackLimits& limits) {
+    std::vector<Failure> failures(files.size());
     std::atomic<bool> failed{false};
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t w = 0; w < workerCount; ++w) {
-            workers.emplace_back([&] { placeFilesInTurn(job, next, failed, failures); });
-        }
-    }
+    forEachInParallel(files.size(), [&] {
+        zip_error_t error;
+        zip_error_init(&error);
+        std::shared_ptr<zip_t> archive(openInner(payload, 0, error).release(), ZipCloser());
+        zip_error_fini(&error);
+        return [&, archive](std::size_t i) {
+            if (failed.load()) {
+                return;
+            }
+            failures[i] = archive ? placeFile(archive.get(), files[i], cacheRoot, limits)
+                                  : "cannot read the inner archive";
+            if (!failures[i].empty()) {
+                failed.store(true);
+            }
+        };
+    });
     std::optional<std::size_t> first;
     for (std::size_t i = 0; i < failures.size(); ++i) {
-        if (!failures[i].empty() && (!first || job.files[i].index < job.files[*first].index)) {
+        if (!failures[i].empty() && (!first || files[i].index < files[*first].index)) {
             first = i;
         }
     }
     return first ? failures[*first] : Failure{};
 }
 
-Failure placeEntries(const fs::path& archivePath, const std::string& key,
-                     const std::vector<Entry>& entries, const fs::path& cacheRoot,
-                     const UnpackLimits& limits) {
-    if (!namesAreUnique(entries)) {
-        return "two entries unpack to the same name";
+// The marker goes down once every file before it is in place. It is not flushed to the disk,
+// nor are the files: every start reads them back against it, so whatever a crash keeps from
+// reaching the disk is found and unpacked again.
+Failure writeMarker(const fs::path& cacheRoot, const ResourceCacheRecord& record) {
+    const fs::path marker = cacheRoot / ResourceUnpacker::kMarkerName;
+    auto temporary = createTemporaryFor(marker);
+    if (!temporary.value) {
+        return temporary.failure;
     }
-    if (Failure failure = placeDirectories(entries, cacheRoot); !failure.empty()) {
+    const std::string text = toMarkerText(record);
+    const fs::path temporaryPath = temporary.value->path;
+    Descriptor out(temporary.value->fd);
+    std::error_code ec;
+    if (!writeAll(out.get(), text.data(), text.size()) || !out.close()) {
+        const Failure failure = "cannot write " + marker.string() + ": " + lastError();
+        fs::remove(temporaryPath, ec);
         return failure;
     }
-    std::vector<Entry> files;
-    std::copy_if(entries.begin(), entries.end(), std::back_inserter(files),
-                 [](const Entry& e) { return !e.isDirectory; });
-    // The largest first, so that no big entry is left to one worker at the end.
-    std::stable_sort(files.begin(), files.end(),
-                     [](const Entry& l, const Entry& r) { return l.size > r.size; });
-    return placeFilesInParallel({archivePath, key, files, cacheRoot, limits});
+    fs::rename(temporaryPath, marker, ec);
+    if (ec) {
+        fs::remove(temporaryPath, ec);
+        return withReason("cannot move " + marker.string() + " into place", ec);
+    }
+    return {};
 }
 
-// The marker goes down only once every file before it is on disk.
-bool writeMarker(const fs::path& cacheRoot, const std::string& fingerprint) {
-    Descriptor directory(::open(cacheRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() < 0 || ::syncfs(directory.get()) != 0) {
-        return false;
+std::optional<ResourceCacheRecord> readMarker(const fs::path& marker) {
+    std::ifstream in(marker, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
     }
-    const fs::path marker = cacheRoot / ResourceUnpacker::kMarkerName;
-    const fs::path temporary = temporaryNameFor(marker);
-    ::unlink(temporary.c_str());
-    Descriptor out(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (out.get() < 0 || !writeAll(out.get(), fingerprint.data(), fingerprint.size()) ||
-        ::fsync(out.get()) != 0 || !out.close()) {
-        ::unlink(temporary.c_str());
-        return false;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseMarkerText(text);
+}
+
+// What the cache was checked against at the start of this run, and what it held.
+struct CacheCheck {
+    Outcome<std::string> fingerprint;
+    std::optional<ResourceCacheRecord> record;
+    std::vector<CachedFile> intact;
+    std::vector<CachedFile> changed;
+};
+
+// Reads every recorded file back while the archive's fingerprint is taken, all side by side.
+CacheCheck checkCache(const fs::path& archive, const fs::path& cacheRoot) {
+    CacheCheck check;
+    check.record = readMarker(cacheRoot / ResourceUnpacker::kMarkerName);
+    const std::size_t fileCount = check.record ? check.record->files.size() : 0;
+    std::vector<char> holds(fileCount, 0);
+    forEachInParallel(fileCount + 1, [&] {
+        return [&](std::size_t i) {
+            if (i == 0) {
+                check.fingerprint.value = fingerprintOfArchive(archive, check.fingerprint.failure);
+            } else {
+                holds[i - 1] = holdsItsContent(cacheRoot, check.record->files[i - 1]) ? 1 : 0;
+            }
+        };
+    });
+    for (std::size_t i = 0; i < fileCount; ++i) {
+        (holds[i] != 0 ? check.intact : check.changed).push_back(check.record->files[i]);
     }
-    std::error_code ec;
-    fs::rename(temporary, marker, ec);
-    return !ec && ::fsync(directory.get()) == 0;
+    return check;
+}
+
+std::string someNamesOf(const std::vector<CachedFile>& files) {
+    constexpr std::size_t kNamed = 5;
+    std::string names;
+    for (std::size_t i = 0; i < std::min(files.size(), kNamed); ++i) {
+        names.append(i == 0 ? "" : ", ").append(files[i].relativePath.generic_string());
+    }
+    return files.size() > kNamed ? names + ", ..." : names;
+}
+
+// The files of `entries` that the cache does not already hold as the archive has them.
+std::vector<Entry> filesToPlace(const std::vector<Entry>& entries,
+                                const std::vector<CachedFile>& intact) {
+    std::map<fs::path, const CachedFile*> held;
+    for (const CachedFile& file : intact) {
+        held[file.relativePath] = &file;
+    }
+    std::vector<Entry> files;
+    for (const Entry& entry : entries) {
+        const auto found = held.find(entry.relativePath);
+        const bool inPlace = found != held.end() && found->second->size == entry.size &&
+                             found->second->crc32 == entry.crc32;
+        if (!entry.isDirectory && !inPlace) {
+            files.push_back(entry);
+        }
+    }
+    // The largest first, so that no big file is left to one worker at the end.
+    std::stable_sort(files.begin(), files.end(),
+                     [](const Entry& l, const Entry& r) { return l.size > r.size; });
+    return files;
+}
+
+ResourceCacheRecord recordOf(const std::string& fingerprint, const std::vector<Entry>& entries) {
+    ResourceCacheRecord record{fingerprint, {}};
+    for (const Entry& entry : entries) {
+        if (!entry.isDirectory) {
+            record.files.push_back({entry.relativePath, entry.size, entry.crc32});
+        }
+    }
+    return record;
 }
 
 } // namespace
@@ -431,42 +628,67 @@ bool ResourceUnpacker::unpack(const std::string& key) const {
     };
     std::error_code ec;
     fs::create_directories(cacheDirectory_, ec);
-    const fs::path cacheRoot = fs::canonical(cacheDirectory_, ec);
+    const fs::path cacheRoot = ec ? fs::path{} : fs::canonical(cacheDirectory_, ec);
     if (ec) {
-        return fail("cannot create the cache directory " + cacheDirectory_.string());
+        return fail(
+            withReason("cannot create the cache directory " + cacheDirectory_.string(), ec));
+    }
+    const CacheLock lock(cacheRoot);
+    if (!lock.failure().empty()) {
+        return fail(lock.failure());
     }
     if (isNotAFile(archive_)) {
         return fail("the archive " + archive_.string() + " is not a regular file");
     }
-    const auto fingerprint = fingerprintOf(archive_);
-    if (!fingerprint) {
-        return fail("no archive at " + archive_.string());
+
+    CacheCheck check = checkCache(archive_, cacheRoot);
+    if (!check.fingerprint.value) {
+        return fail(check.fingerprint.failure);
     }
-    int openError = 0;
-    ZipArchive archive(zip_open(archive_.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
-    if (!archive) {
-        return fail("damaged archive " + archive_.string());
+    const bool sameArchive =
+        check.record && check.record->archiveFingerprint == *check.fingerprint.value;
+    if (sameArchive && check.changed.empty()) {
+        return true;
     }
-    const auto entries = checkEntries(archive.get(), limits_);
+    if (!sameArchive) {
+        check.intact.clear();
+    } else if (log_) {
+        log_("resource cache: unpacking again what differs from the archive: " +
+             someNamesOf(check.changed));
+    }
+
+    fs::remove(cacheRoot / kMarkerName, ec);
+    removeLeftovers(cacheRoot);
+    const auto payload = readPayload(archive_, key, limits_);
+    if (!payload.value) {
+        return fail(payload.failure);
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    const ZipArchive inner = openInner(*payload.value, ZIP_CHECKCONS, error);
+    const std::string openFailure = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!inner) {
+        return fail("damaged archive " + archive_.string() + ": " + openFailure);
+    }
+    const auto entries = checkEntries(inner.get(), limits_);
     if (!entries.value) {
         return fail(entries.failure);
     }
-
-    const fs::path marker = cacheRoot / kMarkerName;
-    const bool complete = std::all_of(entries.value->begin(), entries.value->end(),
-                                      [&](const Entry& e) { return isInPlace(cacheRoot, e); });
-    if (complete && markerMatches(marker, *fingerprint)) {
-        return true;
+    if (!namesAreUnique(*entries.value)) {
+        return fail("two entries unpack to the same name");
     }
-
-    fs::remove(marker, ec);
-    archive.reset();
-    const Failure failure = placeEntries(archive_, key, *entries.value, cacheRoot, limits_);
-    if (!failure.empty()) {
+    if (Failure failure = placeDirectories(*entries.value, cacheRoot); !failure.empty()) {
         return fail(failure);
     }
-    if (!writeMarker(cacheRoot, *fingerprint)) {
-        return fail("cannot record the finished unpack");
+    const auto files = filesToPlace(*entries.value, check.intact);
+    if (Failure failure = placeFiles(*payload.value, files, cacheRoot, limits_); !failure.empty()) {
+        return fail(failure);
+    }
+    if (Failure failure =
+            writeMarker(cacheRoot, recordOf(*check.fingerprint.value, *entries.value));
+        !failure.empty()) {
+        return fail("cannot record the finished unpack: " + failure);
     }
     return true;
 }

@@ -18,15 +18,20 @@ struct UnpackLimits {
     std::uint64_t maxEntries = 2048;
 };
 
-// Unpacks the encrypted resource archive into the cache directory.
+// Unpacks the encrypted resource archive (laid out as ResourceArchive.h tells) into the cache
+// directory, and keeps the cache true to it.
 //
-// Only a regular file is read as the archive (a FIFO or a device would never end). Every entry
-// is checked before anything is written: more entries than the cap, an absolute path, a ".."
-// component, a symbolic link or special file, an entry that is not AES-256 encrypted, or sizes over
-// the caps fail the whole unpack. Files are written under a temporary name and renamed into place;
-// a marker holding the archive's fingerprint is written last, so an interrupted unpack is never
-// taken for a complete one, and a later run skips the work when the marker matches and every
-// file is still in place. The key is never logged.
+// Only a regular file is read as the archive (a FIFO or a device would never end). Its single
+// entry must be AES-256 encrypted and authenticates as a whole before any file is taken out of
+// it. Every file of the inner archive is checked before anything is written: more entries than
+// the cap, an absolute path, a ".." component, a symbolic link or special file, two entries
+// with one name, or sizes over the caps fail the whole unpack. Files are written under names
+// of their own and renamed into place; a marker written last records the archive's
+// fingerprint and each file's size and CRC-32, so an interrupted unpack is never taken for a
+// complete one. Every later run reads the cached files back against the marker and unpacks
+// again only what differs (a flipped bit, a file cut short, a directory in a file's place); a
+// run that finds everything in place needs no key. Two processes never unpack into one cache at
+// once: the cache directory is locked while it is checked or filled. The key is never logged.
 class ResourceUnpacker {
 public:
     using Done = std::function<void(bool success)>;

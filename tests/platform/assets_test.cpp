@@ -1,5 +1,7 @@
 // The built assets hold every file the game loads by name, and each one loads.
 
+#include "zip_fixture.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -453,16 +455,21 @@ TEST_F(Assets, DefaultLocationShipsOnlyTheEarlyFilesBesideTheArchive) {
 }
 
 TEST_F(Assets, ArchiveHoldsEveryOtherFileEncrypted) {
+    const fs::path archive = kShipped / "kickbounce-resources.zip";
     int error = 0;
-    zip_t* archive = zip_open((kShipped / "kickbounce-resources.zip").c_str(), ZIP_RDONLY, &error);
-    ASSERT_NE(archive, nullptr) << error;
-    std::set<std::string> entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        ASSERT_EQ(zip_stat_index(archive, i, 0, &stat), 0);
-        entries.insert(stat.name);
-        EXPECT_EQ(stat.encryption_method, ZIP_EM_AES_256) << stat.name;
-    }
+    zip_t* outer = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(outer, nullptr) << error;
+    ASSERT_EQ(zip_get_num_entries(outer, 0), 1);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(outer, 0, 0, &stat), 0);
+    EXPECT_EQ(stat.encryption_method, ZIP_EM_AES_256);
+    zip_discard(outer);
+
+    // It opens with the build's key, and not without it.
+    EXPECT_EQ(fixture::payloadOf(archive, std::string(38, 'x')), std::nullopt);
+    const auto inner = fixture::payloadOf(archive, KB_RESOURCE_ARCHIVE_KEY);
+    ASSERT_TRUE(inner);
+    const auto files = fixture::filesIn(*inner);
     std::vector<std::string> loaded = kImages;
     loaded.insert(loaded.end(), kSounds.begin(), kSounds.end());
     loaded.insert(loaded.end(), kParticles.begin(), kParticles.end());
@@ -471,21 +478,10 @@ TEST_F(Assets, ArchiveHoldsEveryOtherFileEncrypted) {
     for (const auto& name : loaded) {
         const bool early =
             std::find(kShippedPlain.begin(), kShippedPlain.end(), name) != kShippedPlain.end();
-        EXPECT_EQ(entries.contains(name), !early) << name;
+        EXPECT_EQ(files.contains(name), !early) << name;
     }
-
-    // An entry opens with the build's key, and not without it.
-    EXPECT_EQ(zip_fopen(archive, "ball.png", 0), nullptr);
-    ASSERT_EQ(zip_set_default_password(archive, KB_RESOURCE_ARCHIVE_KEY), 0);
-    zip_file_t* file = zip_fopen(archive, "ball.png", 0);
-    ASSERT_NE(file, nullptr) << zip_strerror(archive);
-    unsigned char signature[8] = {};
-    EXPECT_EQ(zip_fread(file, signature, sizeof signature), 8);
-    EXPECT_EQ(signature[1], 'P');
-    EXPECT_EQ(signature[2], 'N');
-    EXPECT_EQ(signature[3], 'G');
-    zip_fclose(file);
-    zip_close(archive);
+    ASSERT_TRUE(files.contains("ball.png"));
+    EXPECT_EQ(files.at("ball.png").content.substr(1, 3), "PNG");
 }
 
 } // namespace

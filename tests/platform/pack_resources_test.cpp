@@ -57,7 +57,19 @@ TEST(PackResources, WhatThePackerMakesTheUnpackerOpensWithTheTrimmedKey) {
     ASSERT_EQ(runPacker({"--key-file", (dir.path() / "key").string(), "--output", archive.string(),
                          assets.string()}),
               0);
-    EXPECT_EQ(entryNames(archive), (std::vector<std::string>{"b.plist", "sub/a.mp3", "z.png"}));
+    // One encrypted entry, holding every file stored as it is.
+    EXPECT_EQ(entryNames(archive),
+              std::vector<std::string>{platform::resource_archive::kPayloadName});
+    EXPECT_EQ(fixture::payloadOf(archive, "thekey"), std::nullopt);
+    const auto inner = fixture::payloadOf(archive, "thekeyofthirtyeightlettersanddigits12");
+    ASSERT_TRUE(inner);
+    const auto files = fixture::filesIn(*inner);
+    std::vector<std::string> names;
+    for (const auto& [name, file] : files) {
+        names.push_back(name);
+        EXPECT_EQ(file.method, ZIP_CM_STORE) << name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"b.plist", "sub/a.mp3", "z.png"}));
 
     const fs::path cache = dir.path() / "cache";
     EXPECT_FALSE(platform::ResourceUnpacker(archive, cache).unpack("  thekey"));
@@ -66,6 +78,21 @@ TEST(PackResources, WhatThePackerMakesTheUnpackerOpensWithTheTrimmedKey) {
     EXPECT_EQ(fixture::readFile(cache / "z.png"), fixture::noise(3000, 9));
     EXPECT_EQ(fixture::readFile(cache / "sub" / "a.mp3"), "sound");
     EXPECT_FALSE(fs::exists(cache / "link.txt"));
+}
+
+// libzip writes no archive for no entries; the build still expects one, and the game with it.
+TEST(PackResources, AnEmptyAssetTreeGivesAnArchiveThatUnpacksToNothing) {
+    fixture::TempDir dir;
+    fs::create_directories(dir.path() / "assets");
+    fixture::writeFile(dir.path() / "key", "thekeyofthirtyeightlettersanddigits12");
+    const fs::path archive = dir.path() / "kickbounce-resources.zip";
+    ASSERT_EQ(runPacker({"--key-file", (dir.path() / "key").string(), "--output", archive.string(),
+                         (dir.path() / "assets").string()}),
+              0);
+    const fs::path cache = dir.path() / "cache";
+    EXPECT_TRUE(
+        platform::ResourceUnpacker(archive, cache).unpack("thekeyofthirtyeightlettersanddigits12"));
+    EXPECT_EQ(fixture::listTree(cache), std::vector<std::string>{".resources-complete"});
 }
 
 TEST(PackResources, RefusesIncompleteCommandLinesAndMissingInputs) {

@@ -1,12 +1,17 @@
 #include "platform/host/ResourceUnpacker.h"
 
+#include "platform/host/ResourceCacheRecord.h"
+
 #include "zip_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -109,6 +114,8 @@ struct BadArchive {
     std::vector<ZipEntry> entries;
     std::string key = kKey;
     void (*spoil)(const fs::path& archive) = nullptr;
+    // In place of `entries`: an outer archive that is not laid out as the packer lays it out.
+    std::vector<fixture::OuterEntry> outer = {};
 };
 
 void flipByteInTheMiddle(const fs::path& archive) {
@@ -143,12 +150,34 @@ TEST_F(ResourceUnpackerTest, RefusesBadArchivesAndLeavesNothingOutsideTheCache) 
         {"backslash parent", {{"..\\x", "escaped"}}},
         {"absolute path", {{"ok.png", "fine"}, {absolute, "escaped"}}},
         {"symbolic link", {{"ok.png", "fine"}, {"link", "../x", Kind::Symlink}}},
-        {"unencrypted entry", {{"plain.png", "not secret", Kind::PlainFile}}},
+        {"unencrypted archive",
+         {},
+         kKey,
+         nullptr,
+         {{platform::resource_archive::kPayloadName,
+           fixture::storedArchive({{"plain.png", "not secret"}}), false}}},
+        {"an unencrypted entry beside the archive",
+         {},
+         kKey,
+         nullptr,
+         {{platform::resource_archive::kPayloadName, fixture::storedArchive({{"a.png", "fine"}})},
+          {"plain.png", "not secret", false}}},
+        {"an encrypted entry per file",
+         {},
+         kKey,
+         nullptr,
+         {{"a.png", fixture::noise(5000, 5)}, {"b.png", fixture::noise(5000, 6)}}},
+        {"encrypted, but no archive inside",
+         {},
+         kKey,
+         nullptr,
+         {{platform::resource_archive::kPayloadName, fixture::noise(5000, 7)}}},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.label);
         fs::remove_all(cache());
-        ASSERT_TRUE(fixture::writeArchive(archive(), bad.entries, kKey));
+        ASSERT_TRUE(bad.outer.empty() ? fixture::writeArchive(archive(), bad.entries, kKey)
+                                      : fixture::writeOuterArchive(archive(), bad.outer, kKey));
         if (bad.spoil != nullptr) {
             bad.spoil(archive());
         }
@@ -185,7 +214,7 @@ TEST_F(ResourceUnpackerTest, RefusesEntriesOverTheSizeCaps) {
 TEST_F(ResourceUnpackerTest, RefusesMoreEntriesThanTheCap) {
     std::vector<ZipEntry> many;
     for (int n = 0; n <= 2048; ++n) {
-        many.push_back({"f" + std::to_string(n), "", Kind::PlainFile});
+        many.push_back({"f" + std::to_string(n), ""});
     }
     ASSERT_TRUE(fixture::writeArchive(archive(), many, kKey));
     EXPECT_FALSE(unpack(kKey));
@@ -242,10 +271,16 @@ TEST_F(ResourceUnpackerTest, SecondRunSkipsTheWorkWhenTheMarkerMatches) {
     ASSERT_TRUE(fixture::writeArchive(archive(), goodEntries(), kKey));
     ASSERT_TRUE(unpack(kKey));
 
-    // A same-sized edit survives a skipped run, and a skipped run needs no key at all.
-    fixture::writeFile(cache() / "sounds/btn.mp3", "BUTTON");
+    // A run that finds every file as it was unpacked needs no key at all.
+    const auto written = fs::last_write_time(cache() / "splash.png");
     EXPECT_TRUE(unpack("not the key"));
-    EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "BUTTON");
+    EXPECT_EQ(fs::last_write_time(cache() / "splash.png"), written);
+    // One that does not, does; and without it the damage stays refused, not taken for content.
+    fixture::writeFile(cache() / "sounds/btn.mp3", "BUTTON");
+    EXPECT_FALSE(unpack("not the key"));
+    EXPECT_FALSE(unpack("not the key"));
+    EXPECT_TRUE(unpack(kKey));
+    EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "button");
 
     // A new build of the archive is unpacked again.
     auto entries = goodEntries();
@@ -253,6 +288,137 @@ TEST_F(ResourceUnpackerTest, SecondRunSkipsTheWorkWhenTheMarkerMatches) {
     ASSERT_TRUE(fixture::writeArchive(archive(), entries, kKey));
     EXPECT_TRUE(unpack(kKey));
     EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "new button");
+}
+
+// What a disk or a careless hand does to a finished cache, each found at the next start and
+// undone from the archive.
+TEST_F(ResourceUnpackerTest, DamageInTheCacheIsFoundAndRepaired) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), goodEntries(), kKey));
+    const struct {
+        const char* label;
+        const char* damaged;
+        std::function<void(const fs::path& cache)> damage;
+    } cases[] = {
+        {"a flipped byte, same size", "splash.png",
+         [](const fs::path& cache) {
+             std::string bytes = fixture::readFile(cache / "splash.png");
+             bytes[7000] = static_cast<char>(bytes[7000] ^ 0x04);
+             fixture::writeFile(cache / "splash.png", bytes);
+         }},
+        {"a directory in place of a file", "sounds/btn.mp3",
+         [](const fs::path& cache) {
+             fs::remove(cache / "sounds/btn.mp3");
+             fs::create_directories(cache / "sounds/btn.mp3/inside");
+         }},
+        {"a file cut short", "splash.png",
+         [](const fs::path& cache) { fs::resize_file(cache / "splash.png", 100); }},
+        {"a file gone", "empty.txt",
+         [](const fs::path& cache) { fs::remove(cache / "empty.txt"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(cache());
+        ASSERT_TRUE(unpack(kKey));
+        c.damage(cache());
+        log_.clear();
+        EXPECT_TRUE(unpack(kKey));
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_EQ(log_[0],
+                  std::string("resource cache: unpacking again what differs from the archive: ") +
+                      c.damaged);
+        EXPECT_EQ(fixture::readFile(cache() / "splash.png"), fixture::noise(20000, 1));
+        EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "button");
+        EXPECT_TRUE(fs::is_regular_file(cache() / "empty.txt"));
+        EXPECT_EQ(fixture::listTree(cache()),
+                  (std::vector<std::string>{".resources-complete", "empty.txt", "fonts",
+                                            "fonts/deep", "fonts/deep/COUTURE-BOLD.TTF", "sounds",
+                                            "sounds/btn.mp3", "splash.png"}));
+    }
+}
+
+// A marker damaged anywhere is no record at all: the next start unpacks everything again.
+TEST(ResourceCacheRecord, AnyFlippedBitInTheMarkerIsFound) {
+    const platform::ResourceCacheRecord record{
+        "archive size 1234 crc32 0badf00d",
+        {{"bg.png", 4096, 0x12345678u}, {"sounds/with space.mp3", 0, 0u}}};
+    const std::string text = platform::toMarkerText(record);
+    const auto read = platform::parseMarkerText(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->archiveFingerprint, record.archiveFingerprint);
+    ASSERT_EQ(read->files.size(), 2u);
+    EXPECT_EQ(read->files[1].relativePath, "sounds/with space.mp3");
+    EXPECT_EQ(read->files[0].size, 4096u);
+    EXPECT_EQ(read->files[0].crc32, 0x12345678u);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string damaged = text;
+            damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+            EXPECT_FALSE(platform::parseMarkerText(damaged)) << "byte " << at << ", bit " << bit;
+        }
+    }
+    EXPECT_FALSE(platform::parseMarkerText(text.substr(0, text.size() - 1)));
+    EXPECT_FALSE(platform::parseMarkerText(text + "file 00000000 1 x\n"));
+}
+
+// Two first launches at once, each in a process of its own, as often as it takes to meet:
+// both must end with the whole cache.
+TEST_F(ResourceUnpackerTest, TwoProcessesUnpackingAtOnceBothSucceed) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), manyEntries(), kKey));
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(cache());
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int n = 0; n < 2; ++n) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(gate[1]);
+                char go = 0;
+                // Both start when the gate closes.
+                [[maybe_unused]] const ssize_t ignored = ::read(gate[0], &go, 1);
+                const bool ok = ResourceUnpacker(archive(), cache()).unpack(kKey);
+                ::_exit(ok ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a launch failed";
+        }
+        for (const ZipEntry& entry : manyEntries()) {
+            EXPECT_EQ(fixture::readFile(cache() / entry.name), entry.content) << entry.name;
+        }
+        EXPECT_EQ(fixture::listTree(cache()).size(), manyEntries().size() + 4 + 1);
+    }
+}
+
+// A failure says what went wrong in the system's own words.
+TEST_F(ResourceUnpackerTest, AFailureLogsItsReason) {
+    ASSERT_TRUE(fixture::writeArchive(archive(), goodEntries(), kKey));
+    fixture::writeFile(dir_.path() / "plain", "a file");
+    const struct {
+        const char* label;
+        fs::path archive;
+        fs::path cache;
+        const char* says;
+    } cases[] = {
+        {"a cache below a file", archive(), dir_.path() / "plain" / "cache", "Not a directory"},
+        {"no archive", dir_.path() / "none.zip", cache(), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        log_.clear();
+        EXPECT_FALSE(ResourceUnpacker(c.archive, c.cache, [&](const std::string& line) {
+                         log_.push_back(line);
+                     }).unpack(kKey));
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_NE(log_[0].find(c.says), std::string::npos) << log_[0];
+    }
 }
 
 TEST_F(ResourceUnpackerTest, InterruptedUnpackIsRedone) {
