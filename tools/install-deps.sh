@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config git clang-format-14
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libsqlite3-dev libzip-dev libtinyxml2-dev nlohmann-json3-dev libspng-dev
+    libsqlite3-dev libzip-dev libssl-dev libtinyxml2-dev nlohmann-json3-dev libspng-dev
     libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
     librsvg2-bin sox libsox-fmt-mp3 bc fonts-dejavu-core
     xvfb xauth xdg-utils

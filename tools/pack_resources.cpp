@@ -3,15 +3,18 @@
 //   kb_pack_resources --key-file FILE --output ZIP DIR
 //
 // Every regular file below DIR goes into an inner archive under its path relative to DIR, in
-// sorted order, stored as it is and with a fixed time stamp, so the same assets always give the
-// same entries. The inner archive becomes the one encrypted entry of ZIP (the layout is told in
-// platform/host/ResourceArchive.h). The key is read from FILE (surrounding white space trimmed)
-// rather than the command line, where it would show up in process listings and build logs; it
-// is never printed.
+// sorted order and with a fixed time stamp, so the same assets always give the same entries; a
+// file is deflated only where that saves a good part of it (text, fonts, sounds), and the rest
+// (the images, which hold their own compression) is stored as it is. The inner archive becomes
+// the one encrypted entry of ZIP, stored (the layout is told in
+// platform/host/ResourceArchive.h). The key
+// is read from FILE (surrounding white space trimmed) rather than the command line, where it would
+// show up in process listings and build logs; it is never printed.
 
 #include "platform/host/ResourceArchive.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,9 +142,51 @@ std::optional<std::string> bytesOf(zip_source_t* source) {
     return bytes;
 }
 
-// The inner archive: every file stored, in memory.
-std::optional<std::string> storedArchiveOf(const fs::path& dir,
-                                           const std::vector<std::string>& names) {
+std::optional<std::string> contentOf(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size || in.peek() != EOF) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Deflated where that saves at least an eighth: below that, the time to inflate it at every
+// first launch buys too little.
+zip_int32_t compressionFor(const std::string& content) {
+    uLongf size = compressBound(static_cast<uLong>(content.size()));
+    std::string deflated(size, '\0');
+    const bool shrinks =
+        compress2(reinterpret_cast<Bytef*>(deflated.data()), &size,
+                  reinterpret_cast<const Bytef*>(content.data()),
+                  static_cast<uLong>(content.size()), Z_BEST_COMPRESSION) == Z_OK &&
+        size <= content.size() - content.size() / 8;
+    return shrinks && !content.empty() ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+}
+
+bool addInnerFile(zip_t* archive, const std::string& name, const std::string& content) {
+    zip_source_t* data = zip_source_buffer(archive, content.data(), content.size(), 0);
+    const zip_int64_t index =
+        data != nullptr ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        zip_source_free(data);
+        return false;
+    }
+    const auto entry = static_cast<zip_uint64_t>(index);
+    const zip_int32_t method = compressionFor(content);
+    return zip_set_file_compression(archive, entry, method, method == ZIP_CM_STORE ? 0 : 9) == 0 &&
+           describeEntry(archive, entry);
+}
+
+// The inner archive, in memory.
+std::optional<std::string> innerArchiveOf(const fs::path& dir,
+                                          const std::vector<std::string>& names) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -155,19 +200,17 @@ std::optional<std::string> storedArchiveOf(const fs::path& dir,
     }
     zip_error_fini(&error);
     zip_source_keep(buffer);
+    // The contents stay alive until the archive is closed, which reads them.
+    std::vector<std::string> contents;
+    contents.reserve(names.size());
     for (const auto& name : names) {
-        zip_source_t* data = zip_source_file(archive, (dir / name).c_str(), 0, -1);
-        const zip_int64_t index =
-            data != nullptr ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            zip_source_free(data);
+        auto content = contentOf(dir / name);
+        if (content) {
+            contents.push_back(std::move(*content));
         }
-        if (index < 0 ||
-            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) !=
-                0 ||
-            !describeEntry(archive, static_cast<zip_uint64_t>(index))) {
+        if (!content || !addInnerFile(archive, name, contents.back())) {
             std::fprintf(stderr, "kb_pack_resources: cannot add %s: %s\n", name.c_str(),
-                         zip_strerror(archive));
+                         content ? zip_strerror(archive) : "cannot read it");
             zip_discard(archive);
             zip_source_free(buffer);
             return std::nullopt;
@@ -199,7 +242,7 @@ int pack(const Options& options) {
         std::fprintf(stderr, "kb_pack_resources: cannot list %s\n", options.inputDir.c_str());
         return 1;
     }
-    const auto inner = storedArchiveOf(options.inputDir, *names);
+    const auto inner = innerArchiveOf(options.inputDir, *names);
     if (!inner) {
         return 1;
     }
@@ -219,7 +262,9 @@ int pack(const Options& options) {
         zip_source_free(data);
     }
     const auto entry = static_cast<zip_uint64_t>(index);
-    if (index < 0 || zip_set_file_compression(archive, entry, ZIP_CM_DEFLATE, 9) != 0 ||
+    // Stored: what deflate can shrink is deflated inside already, and inflating the rest again
+    // would cost every first launch more than the whole decryption.
+    if (index < 0 || zip_set_file_compression(archive, entry, ZIP_CM_STORE, 0) != 0 ||
         zip_file_set_encryption(archive, entry, ZIP_EM_AES_256, key->c_str()) != 0 ||
         !describeEntry(archive, entry) || zip_close(archive) != 0) {
         std::fprintf(stderr, "kb_pack_resources: cannot write %s: %s\n", options.output.c_str(),

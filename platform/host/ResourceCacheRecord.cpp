@@ -65,7 +65,7 @@ bool checksumOf(int fd, Checksum& sum) {
     return true;
 }
 
-std::uint32_t crcOfText(std::string_view text) {
+std::uint32_t crcOf(std::string_view text) {
     return static_cast<std::uint32_t>(
         crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()), text.size()));
 }
@@ -133,15 +133,8 @@ bool isNameBelowCache(std::string_view name) {
     return true;
 }
 
-std::optional<std::string> fingerprintOfArchive(const fs::path& archive, std::string& failure) {
-    const ReadOnlyFile in(archive);
-    Checksum sum;
-    if (in.get() < 0 || !checksumOf(in.get(), sum)) {
-        failure = "cannot read the archive " + archive.string() + ": " +
-                  std::generic_category().message(errno);
-        return std::nullopt;
-    }
-    return "archive size " + std::to_string(sum.size) + " crc32 " + hex(sum.crc32);
+std::string fingerprintOf(std::string_view archive) {
+    return "archive size " + std::to_string(archive.size()) + " crc32 " + hex(crcOf(archive));
 }
 
 std::string toMarkerText(const ResourceCacheRecord& record) {
@@ -156,14 +149,14 @@ std::string toMarkerText(const ResourceCacheRecord& record) {
             .append(file.relativePath.generic_string())
             .append("\n");
     }
-    const std::string check = hex(crcOfText(text));
+    const std::string check = hex(crcOf(text));
     return text.append("check ").append(check).append("\n");
 }
 
 std::optional<ResourceCacheRecord> parseMarkerText(std::string_view text) {
     const auto check = text.rfind("check ");
     if (!text.starts_with(kMarkerHeading) || check == std::string_view::npos ||
-        text.substr(check) != "check " + hex(crcOfText(text.substr(0, check))) + "\n") {
+        text.substr(check) != "check " + hex(crcOf(text.substr(0, check))) + "\n") {
         return std::nullopt;
     }
     std::string_view rest = text.substr(kMarkerHeading.size(), check - kMarkerHeading.size());

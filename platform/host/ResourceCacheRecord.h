@@ -28,8 +28,7 @@ struct ResourceCacheRecord {
 bool isNameBelowCache(std::string_view name);
 
 // Size and CRC-32 of the whole archive file, enough to tell one build of it from another.
-std::optional<std::string> fingerprintOfArchive(const std::filesystem::path& archive,
-                                                std::string& failure);
+std::string fingerprintOf(std::string_view archive);
 
 // The record as the marker holds it: a line per file and a checksum of the lines before it, so
 // a damaged marker reads as no marker at all.

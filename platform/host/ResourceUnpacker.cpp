@@ -1,5 +1,6 @@
 #include "platform/host/ResourceUnpacker.h"
 
+#include "platform/host/AesEntryDecryption.h"
 #include "platform/host/ResourceArchive.h"
 #include "platform/host/ResourceCacheRecord.h"
 
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,21 +85,19 @@ std::string withReason(const std::string& what, const std::error_code& ec) {
     return what + ": " + ec.message();
 }
 
-// Something other than a file in the archive's place (a FIFO, a device, a directory).
-bool isNotAFile(const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    return fs::exists(status) && !fs::is_regular_file(status);
-}
+// Reading the cache's files back is mostly waiting on the system, which overlaps well.
+constexpr std::size_t kCheckingWorkers = 8;
+// Creating files in one directory takes the directory's lock, so more writers than two only
+// queue for it; on a busy machine they make the unpack slower still.
+constexpr std::size_t kWritingWorkers = 2;
 
-// Runs a job for every index below `count`, spread over a few threads: reading, checking and
-// writing the cache's files is mostly waiting on the system, which overlaps well. Each thread
-// makes its own job with `makeJob`, so that the job can hold what is not shared between
+// Runs a job for every index below `count`, spread over at most `mostWorkers` threads. Each
+// thread makes its own job with `makeJob`, so that the job can hold what is not shared between
 // threads (a libzip handle).
-template <typename MakeJob> void forEachInParallel(std::size_t count, const MakeJob& makeJob) {
-    constexpr std::size_t kMostWorkers = 8;
+template <typename MakeJob>
+void forEachInParallel(std::size_t count, std::size_t mostWorkers, const MakeJob& makeJob) {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min({cores, count, kMostWorkers});
+    const std::size_t workers = std::min({cores, count, mostWorkers});
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         auto job = makeJob();
@@ -134,84 +134,64 @@ std::uint64_t largestPayload(const UnpackLimits& limits) {
     return limits.maxTotalSize + (limits.maxEntries + 1) * kHeadersPerEntry + kEndRecord;
 }
 
-// The encrypted payload, decrypted and authenticated: nothing in it is trusted before its
-// authentication code has been checked at its end.
-Outcome<std::string> readPayload(const fs::path& archivePath, const std::string& key,
-                                 const UnpackLimits& limits) {
-    int openError = 0;
-    ZipArchive archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, openError);
-        Failure failure =
-            "damaged archive " + archivePath.string() + ": " + zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return {std::nullopt, failure};
-    }
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count != 1) {
-        return {std::nullopt, "the archive holds " + std::to_string(count) +
-                                  " entries where it should hold " +
-                                  resource_archive::kPayloadName + " alone"};
-    }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), 0, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
-        (stat.valid & ZIP_STAT_SIZE) == 0) {
-        return {std::nullopt, "unreadable entry in " + archivePath.string()};
-    }
-    const std::string name = stat.name;
-    if (name != resource_archive::kPayloadName) {
-        return {std::nullopt, "the archive holds " + name + " where it should hold " +
-                                  resource_archive::kPayloadName};
-    }
-    if (!isPlainFileOrDirectory(archive.get(), 0)) {
-        return {std::nullopt, "entry is a link or special file: " + name};
-    }
-    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) == 0 ||
-        stat.encryption_method != ZIP_EM_AES_256) {
-        return {std::nullopt, "entry not encrypted: " + name};
-    }
-    if (stat.size > largestPayload(limits)) {
-        return {std::nullopt, "archive unpacks to more than the cap"};
-    }
-    ZipFile source(zip_fopen_index_encrypted(archive.get(), 0, 0, key.c_str()));
-    if (!source) {
-        const int code = zip_error_code_zip(zip_get_error(archive.get()));
-        return {std::nullopt, code == ZIP_ER_WRONGPASSWD
-                                  ? "the key does not open the archive"
-                                  : "cannot read " + name + ": " + zip_strerror(archive.get())};
-    }
-    std::string payload(stat.size, '\0');
-    std::uint64_t copied = 0;
-    for (;;) {
-        // One byte more than claimed is room enough to find an entry that lies about its size.
-        std::array<char, 1> beyond{};
-        char* into = copied < payload.size() ? payload.data() + copied : beyond.data();
-        const std::uint64_t room = copied < payload.size() ? payload.size() - copied : 1;
-        const zip_int64_t count = zip_fread(source.get(), into, room);
-        if (count < 0) {
-            return {std::nullopt, "damaged archive " + archivePath.string()};
-        }
-        if (count == 0) {
-            break;
-        }
-        copied += static_cast<std::uint64_t>(count);
-        if (copied > payload.size()) {
-            return {std::nullopt, "entry larger than it claims: " + name};
-        }
-    }
-    // Closing checks the authentication code and the checksum.
-    if (zip_fclose(source.release()) != 0 || copied != payload.size()) {
-        return {std::nullopt, "damaged archive " + archivePath.string()};
-    }
-    return {std::move(payload), {}};
+// Deflate may grow what it cannot shrink by a few bytes a block; the encryption adds a salt,
+// a password check and an authentication code.
+std::uint64_t largestEncryptedPayload(const UnpackLimits& limits) {
+    constexpr std::uint64_t kEncryptionBytes = 16 + 2 + 10;
+    const std::uint64_t payload = largestPayload(limits);
+    return payload + payload / 1000 + 64 + kEncryptionBytes;
 }
 
-// The inner archive, read from memory. Each worker opens one of its own: a libzip handle is
-// not shared between threads.
-ZipArchive openInner(const std::string& payload, int flags, zip_error_t& error) {
-    zip_source_t* source = zip_source_buffer_create(payload.data(), payload.size(), 0, &error);
+// The outer archive around the payload: its headers, its central directory and a comment.
+std::uint64_t largestArchiveFile(const UnpackLimits& limits) {
+    constexpr std::uint64_t kMostAroundThePayload = 4 * 65536 + 1024;
+    return largestEncryptedPayload(limits) + kMostAroundThePayload;
+}
+
+// The whole archive file in memory: its fingerprint and its payload come from the same bytes,
+// whatever replaces the file meanwhile. Only a regular file is read (a FIFO or a device would
+// never end); opening does not wait for a FIFO's writer.
+Outcome<std::string> readArchiveFile(const fs::path& path, const UnpackLimits& limits) {
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0) {
+        return {std::nullopt, "cannot read the archive " + path.string() + ": " + lastError()};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {std::nullopt, "the archive " + path.string() + " is not a regular file"};
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > largestArchiveFile(limits)) {
+        return {std::nullopt, "archive unpacks to more than the cap"};
+    }
+    // One byte beyond its size finds a file that grew since it was looked at.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t count = ::read(in.get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return {std::nullopt, "cannot read the archive " + path.string() + ": " + lastError()};
+        }
+        filled += static_cast<std::size_t>(count);
+        if (count == 0 || filled == bytes.size()) {
+            break;
+        }
+    }
+    if (filled != static_cast<std::size_t>(status.st_size)) {
+        return {std::nullopt, "the archive " + path.string() + " changed while it was read"};
+    }
+    bytes.resize(filled);
+    return {std::move(bytes), {}};
+}
+
+Failure damagedArchive(const fs::path& archivePath, const std::string& why) {
+    return "damaged archive " + archivePath.string() + ": " + why;
+}
+
+ZipArchive openFromMemory(std::string_view bytes, int flags, zip_error_t& error) {
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (source == nullptr) {
         return nullptr;
     }
@@ -220,6 +200,140 @@ ZipArchive openInner(const std::string& payload, int flags, zip_error_t& error) 
         zip_source_free(source);
     }
     return archive;
+}
+
+ZipArchive openOuter(std::string_view bytes, const fs::path& archivePath, Failure& failure) {
+    zip_error_t error;
+    zip_error_init(&error);
+    ZipArchive archive = openFromMemory(bytes, ZIP_CHECKCONS, error);
+    if (!archive) {
+        failure = damagedArchive(archivePath, zip_error_strerror(&error));
+    }
+    zip_error_fini(&error);
+    return archive;
+}
+
+// The outer archive's one entry, as the packer lays it out, or why it is not.
+Outcome<zip_stat_t> checkPayloadEntry(zip_t* archive, const fs::path& archivePath,
+                                      const UnpackLimits& limits) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count != 1) {
+        return {std::nullopt, "the archive holds " + std::to_string(count) +
+                                  " entries where it should hold " +
+                                  resource_archive::kPayloadName + " alone"};
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    constexpr zip_uint64_t kNeeded =
+        ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
+    if (zip_stat_index(archive, 0, 0, &stat) != 0 || (stat.valid & kNeeded) != kNeeded) {
+        return {std::nullopt, "unreadable entry in " + archivePath.string()};
+    }
+    const std::string name = stat.name;
+    if (name != resource_archive::kPayloadName) {
+        return {std::nullopt, "the archive holds " + name + " where it should hold " +
+                                  resource_archive::kPayloadName};
+    }
+    if (!isPlainFileOrDirectory(archive, 0)) {
+        return {std::nullopt, "entry is a link or special file: " + name};
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) == 0 ||
+        stat.encryption_method != ZIP_EM_AES_256) {
+        return {std::nullopt, "entry not encrypted: " + name};
+    }
+    if (stat.comp_method != ZIP_CM_DEFLATE && stat.comp_method != ZIP_CM_STORE) {
+        return {std::nullopt, "entry compressed in a way the game does not read: " + name};
+    }
+    if (stat.size > largestPayload(limits) || stat.comp_size > largestEncryptedPayload(limits)) {
+        return {std::nullopt, "archive unpacks to more than the cap"};
+    }
+    return {stat, {}};
+}
+
+// The entry's bytes as the archive holds them: still encrypted, still compressed.
+Outcome<std::string> readEncryptedBytes(zip_t* archive, const zip_stat_t& stat,
+                                        const fs::path& archivePath) {
+    ZipFile source(zip_fopen_index(archive, 0, ZIP_FL_ENCRYPTED));
+    if (!source) {
+        return {std::nullopt, damagedArchive(archivePath, zip_strerror(archive))};
+    }
+    // Exactly the bytes the directory gives the entry, and no read past them: for a stored entry
+    // libzip checks the checksum of the plain content against these encrypted bytes once it
+    // reaches their end. The authentication code covers them all, whatever the directory says.
+    std::string bytes(stat.comp_size, '\0');
+    std::uint64_t copied = 0;
+    while (copied < bytes.size()) {
+        const zip_int64_t count =
+            zip_fread(source.get(), bytes.data() + copied, bytes.size() - copied);
+        if (count < 0) {
+            return {std::nullopt, damagedArchive(archivePath, zip_file_strerror(source.get()))};
+        }
+        if (count == 0) {
+            return {std::nullopt,
+                    damagedArchive(archivePath, "the payload is not the size it claims")};
+        }
+        copied += static_cast<std::uint64_t>(count);
+    }
+    return {std::move(bytes), {}};
+}
+
+// Raw deflate, as a zip entry holds it, into exactly `size` bytes.
+Outcome<std::string> inflateExactly(std::string_view deflated, std::uint64_t size,
+                                    const fs::path& archivePath) {
+    constexpr std::uint64_t kMostAtOnce = std::numeric_limits<uInt>::max() - 1;
+    if (deflated.size() > kMostAtOnce || size > kMostAtOnce) {
+        return {std::nullopt, "archive unpacks to more than the cap"};
+    }
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        return {std::nullopt, "cannot inflate the payload: out of memory"};
+    }
+    // One byte beyond, to find a payload that holds more than it claims.
+    std::string out(size + 1, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    stream.avail_in = static_cast<uInt>(deflated.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.total_out == size && stream.avail_in == 0;
+    inflateEnd(&stream);
+    if (!whole) {
+        return {std::nullopt, damagedArchive(archivePath, "the payload does not inflate to the "
+                                                          "size it claims")};
+    }
+    out.resize(size);
+    return {std::move(out), {}};
+}
+
+// The encrypted payload, authenticated, decrypted and inflated: nothing in it is trusted before
+// its authentication code has been checked.
+Outcome<std::string> readPayload(std::string_view archiveBytes, const fs::path& archivePath,
+                                 const std::string& key, const UnpackLimits& limits) {
+    Failure failure;
+    const ZipArchive archive = openOuter(archiveBytes, archivePath, failure);
+    if (!archive) {
+        return {std::nullopt, failure};
+    }
+    const auto stat = checkPayloadEntry(archive.get(), archivePath, limits);
+    if (!stat.value) {
+        return {std::nullopt, stat.failure};
+    }
+    const auto encrypted = readEncryptedBytes(archive.get(), *stat.value, archivePath);
+    if (!encrypted.value) {
+        return {std::nullopt, encrypted.failure};
+    }
+    DecryptedEntry decrypted = decryptAes256Entry(*encrypted.value, key);
+    if (!decrypted.content) {
+        return {std::nullopt, decrypted.failure};
+    }
+    if (stat.value->comp_method == ZIP_CM_STORE) {
+        if (decrypted.content->size() != stat.value->size) {
+            return {std::nullopt,
+                    damagedArchive(archivePath, "the payload is not the size it claims")};
+        }
+        return {std::move(decrypted.content), {}};
+    }
+    return inflateExactly(*decrypted.content, stat.value->size, archivePath);
 }
 
 Outcome<std::vector<Entry>> checkEntries(zip_t* archive, const UnpackLimits& limits) {
@@ -426,9 +540,27 @@ Failure clearPlaceOf(const fs::path& target) {
     return {};
 }
 
-Failure placeFile(zip_t* archive, const Entry& entry, const fs::path& cacheRoot,
-                  const UnpackLimits& limits) {
-    const fs::path target = cacheRoot / entry.relativePath;
+// Where nothing stands yet, the file is written under its own name: nobody reads a file that
+// is not there, other unpackers wait on the cache's lock, and a run killed half-way leaves no
+// marker, so the next one finds the file unrecorded and writes it again.
+Failure writeInPlace(zip_t* archive, const Entry& entry, const fs::path& target, int out,
+                     const UnpackLimits& limits) {
+    Descriptor file(out);
+    Failure failure = extractTo(archive, entry, file.get(), limits);
+    if (failure.empty() && !file.close()) {
+        failure = "cannot write " + target.string() + ": " + lastError();
+    }
+    if (!failure.empty()) {
+        ::unlink(target.c_str());
+    }
+    return failure;
+}
+
+// Where something stands (an older or damaged copy a running game may be reading, a
+// directory, a link), the file is written beside it and renamed over it, so that a reader
+// sees the old file or the new one and never half of either.
+Failure replaceInPlace(zip_t* archive, const Entry& entry, const fs::path& target,
+                       const UnpackLimits& limits) {
     auto temporary = createTemporaryFor(target);
     if (!temporary.value) {
         return temporary.failure;
@@ -455,6 +587,20 @@ Failure placeFile(zip_t* archive, const Entry& entry, const fs::path& cacheRoot,
     return failure;
 }
 
+Failure placeFile(zip_t* archive, const Entry& entry, const fs::path& cacheRoot,
+                  const UnpackLimits& limits) {
+    const fs::path target = cacheRoot / entry.relativePath;
+    const int out =
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out >= 0) {
+        return writeInPlace(archive, entry, target, out, limits);
+    }
+    if (errno != EEXIST) {
+        return "cannot create " + target.string() + ": " + lastError();
+    }
+    return replaceInPlace(archive, entry, target, limits);
+}
+
 // Directories go first, one after the other, so that the workers never race to create one.
 Failure placeDirectories(const std::vector<Entry>& entries, const fs::path& cacheRoot) {
     std::set<fs::path> made;
@@ -478,10 +624,10 @@ Failure placeFiles(const std::string& payload, const std::vector<Entry>& files,
                    const fs::path& cacheRoot, const UnpackLimits& limits) {
     std::vector<Failure> failures(files.size());
     std::atomic<bool> failed{false};
-    forEachInParallel(files.size(), [&] {
+    forEachInParallel(files.size(), kWritingWorkers, [&] {
         zip_error_t error;
         zip_error_init(&error);
-        std::shared_ptr<zip_t> archive(openInner(payload, 0, error).release(), ZipCloser());
+        std::shared_ptr<zip_t> archive(openFromMemory(payload, 0, error).release(), ZipCloser());
         zip_error_fini(&error);
         return [&, archive](std::size_t i) {
             if (failed.load()) {
@@ -540,22 +686,23 @@ std::optional<ResourceCacheRecord> readMarker(const fs::path& marker) {
 
 // What the cache was checked against at the start of this run, and what it held.
 struct CacheCheck {
-    Outcome<std::string> fingerprint;
+    Outcome<std::string> archive;
     std::optional<ResourceCacheRecord> record;
     std::vector<CachedFile> intact;
     std::vector<CachedFile> changed;
 };
 
-// Reads every recorded file back while the archive's fingerprint is taken, all side by side.
-CacheCheck checkCache(const fs::path& archive, const fs::path& cacheRoot) {
+// Reads every recorded file back while the archive is read, all side by side.
+CacheCheck checkCache(const fs::path& archive, const fs::path& cacheRoot,
+                      const UnpackLimits& limits) {
     CacheCheck check;
     check.record = readMarker(cacheRoot / ResourceUnpacker::kMarkerName);
     const std::size_t fileCount = check.record ? check.record->files.size() : 0;
     std::vector<char> holds(fileCount, 0);
-    forEachInParallel(fileCount + 1, [&] {
+    forEachInParallel(fileCount + 1, kCheckingWorkers, [&] {
         return [&](std::size_t i) {
             if (i == 0) {
-                check.fingerprint.value = fingerprintOfArchive(archive, check.fingerprint.failure);
+                check.archive = readArchiveFile(archive, limits);
             } else {
                 holds[i - 1] = holdsItsContent(cacheRoot, check.record->files[i - 1]) ? 1 : 0;
             }
@@ -637,35 +784,30 @@ bool ResourceUnpacker::unpack(const std::string& key) const {
     if (!lock.failure().empty()) {
         return fail(lock.failure());
     }
-    if (isNotAFile(archive_)) {
-        return fail("the archive " + archive_.string() + " is not a regular file");
+    CacheCheck check = checkCache(archive_, cacheRoot, limits_);
+    if (!check.archive.value) {
+        return fail(check.archive.failure);
     }
-
-    CacheCheck check = checkCache(archive_, cacheRoot);
-    if (!check.fingerprint.value) {
-        return fail(check.fingerprint.failure);
-    }
-    const bool sameArchive =
-        check.record && check.record->archiveFingerprint == *check.fingerprint.value;
+    const std::string& archiveBytes = *check.archive.value;
+    const std::string fingerprint = fingerprintOf(archiveBytes);
+    const bool sameArchive = check.record && check.record->archiveFingerprint == fingerprint;
     if (sameArchive && check.changed.empty()) {
         return true;
     }
-    if (!sameArchive) {
-        check.intact.clear();
-    } else if (log_) {
+    if (sameArchive && log_) {
         log_("resource cache: unpacking again what differs from the archive: " +
              someNamesOf(check.changed));
     }
 
     fs::remove(cacheRoot / kMarkerName, ec);
     removeLeftovers(cacheRoot);
-    const auto payload = readPayload(archive_, key, limits_);
+    const auto payload = readPayload(archiveBytes, archive_, key, limits_);
     if (!payload.value) {
         return fail(payload.failure);
     }
     zip_error_t error;
     zip_error_init(&error);
-    const ZipArchive inner = openInner(*payload.value, ZIP_CHECKCONS, error);
+    const ZipArchive inner = openFromMemory(*payload.value, ZIP_CHECKCONS, error);
     const std::string openFailure = zip_error_strerror(&error);
     zip_error_fini(&error);
     if (!inner) {
@@ -685,8 +827,7 @@ bool ResourceUnpacker::unpack(const std::string& key) const {
     if (Failure failure = placeFiles(*payload.value, files, cacheRoot, limits_); !failure.empty()) {
         return fail(failure);
     }
-    if (Failure failure =
-            writeMarker(cacheRoot, recordOf(*check.fingerprint.value, *entries.value));
+    if (Failure failure = writeMarker(cacheRoot, recordOf(fingerprint, *entries.value));
         !failure.empty()) {
         return fail("cannot record the finished unpack: " + failure);
     }

@@ -48,7 +48,8 @@ TEST(PackResources, WhatThePackerMakesTheUnpackerOpensWithTheTrimmedKey) {
     fs::create_directories(assets / "sub");
     fixture::writeFile(assets / "z.png", fixture::noise(3000, 9));
     fixture::writeFile(assets / "sub" / "a.mp3", "sound");
-    fixture::writeFile(assets / "b.plist", "<plist/>");
+    const std::string plist = "<plist>" + std::string(400, ' ') + "</plist>";
+    fixture::writeFile(assets / "b.plist", plist);
     fixture::writeFile(dir.path() / "outside.txt", "not an asset");
     fs::create_symlink(dir.path() / "outside.txt", assets / "link.txt");
     fixture::writeFile(dir.path() / "key", "  thekeyofthirtyeightlettersanddigits12\n");
@@ -57,19 +58,20 @@ TEST(PackResources, WhatThePackerMakesTheUnpackerOpensWithTheTrimmedKey) {
     ASSERT_EQ(runPacker({"--key-file", (dir.path() / "key").string(), "--output", archive.string(),
                          assets.string()}),
               0);
-    // One encrypted entry, holding every file stored as it is.
+    // One encrypted entry, holding every file: deflated where that pays, else stored.
     EXPECT_EQ(entryNames(archive),
               std::vector<std::string>{platform::resource_archive::kPayloadName});
     EXPECT_EQ(fixture::payloadOf(archive, "thekey"), std::nullopt);
     const auto inner = fixture::payloadOf(archive, "thekeyofthirtyeightlettersanddigits12");
     ASSERT_TRUE(inner);
     const auto files = fixture::filesIn(*inner);
-    std::vector<std::string> names;
+    std::map<std::string, zip_int32_t> methods;
     for (const auto& [name, file] : files) {
-        names.push_back(name);
-        EXPECT_EQ(file.method, ZIP_CM_STORE) << name;
+        methods[name] = file.method;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"b.plist", "sub/a.mp3", "z.png"}));
+    EXPECT_EQ(methods, (std::map<std::string, zip_int32_t>{{"b.plist", ZIP_CM_DEFLATE},
+                                                           {"sub/a.mp3", ZIP_CM_STORE},
+                                                           {"z.png", ZIP_CM_STORE}}));
 
     const fs::path cache = dir.path() / "cache";
     EXPECT_FALSE(platform::ResourceUnpacker(archive, cache).unpack("  thekey"));
@@ -77,6 +79,7 @@ TEST(PackResources, WhatThePackerMakesTheUnpackerOpensWithTheTrimmedKey) {
         platform::ResourceUnpacker(archive, cache).unpack("thekeyofthirtyeightlettersanddigits12"));
     EXPECT_EQ(fixture::readFile(cache / "z.png"), fixture::noise(3000, 9));
     EXPECT_EQ(fixture::readFile(cache / "sub" / "a.mp3"), "sound");
+    EXPECT_EQ(fixture::readFile(cache / "b.plist"), plist);
     EXPECT_FALSE(fs::exists(cache / "link.txt"));
 }
 
