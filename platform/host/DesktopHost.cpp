@@ -34,23 +34,6 @@ fs::path homeDirectory() {
     return fs::temp_directory_path();
 }
 
-// A directory, or a path that can become one: the nearest part of it that exists is a
-// directory. A file named as a base directory is as unusable as a relative path, and the base
-// directories' own rule for those is to fall back to the default.
-bool canHoldDirectories(const fs::path& path) {
-    std::error_code ec;
-    for (fs::path at = path; !at.empty(); at = at.parent_path()) {
-        const fs::file_status status = fs::status(at, ec);
-        if (fs::exists(status)) {
-            return fs::is_directory(status);
-        }
-        if (at == at.parent_path()) {
-            break;
-        }
-    }
-    return false;
-}
-
 // The opener may take its time (it starts a browser); a thread of its own reaps it so no
 // zombie is left behind.
 bool spawnAndForget(const std::vector<std::string>& arguments) {
@@ -119,8 +102,9 @@ void DesktopHost::waitForPendingWork() {
 
 fs::path DesktopHost::defaultCacheDirectory() {
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    const bool usable = cacheHome != nullptr && *cacheHome == '/' && canHoldDirectories(cacheHome);
-    return (usable ? fs::path(cacheHome) : homeDirectory() / ".cache") / kGameName;
+    const fs::path base = cacheHome != nullptr && *cacheHome == '/' ? fs::path(cacheHome)
+                                                                    : homeDirectory() / ".cache";
+    return base / kGameName;
 }
 
 bool DesktopHost::isOpenableLink(const std::string& link) {

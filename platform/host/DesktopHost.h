@@ -51,8 +51,7 @@ public:
     bool hasPendingWork() const;
     void waitForPendingWork();
 
-    // $XDG_CACHE_HOME where it is an absolute path that is or can become a directory, else
-    // ~/.cache, followed by the game's name.
+    // $XDG_CACHE_HOME, else ~/.cache, followed by the game's name.
     static std::filesystem::path defaultCacheDirectory();
     static bool isOpenableLink(const std::string& link);
     static std::string shareText(std::int64_t score);
