@@ -23,8 +23,9 @@ constexpr std::size_t kReadChunk = 128 * 1024;
 
 class ReadOnlyFile {
 public:
+    // Without waiting for a writer, should a FIFO stand in a file's place.
     explicit ReadOnlyFile(const fs::path& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)) {}
+        : fd_(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {}
     ~ReadOnlyFile() {
         if (fd_ >= 0) {
             ::close(fd_);

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -148,6 +146,26 @@ std::uint64_t largestArchiveFile(const UnpackLimits& limits) {
     return largestEncryptedPayload(limits) + kMostAroundThePayload;
 }
 
+// Reads from `fd` until `bytes` is full or the file ends; how much was read, or nothing on a
+// read error.
+std::optional<std::size_t> readInto(int fd, std::string& bytes) {
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
+}
+
 // The whole archive file in memory: its fingerprint and its payload come from the same bytes,
 // whatever replaces the file meanwhile. Only a regular file is read (a FIFO or a device would
 // never end); opening does not wait for a FIFO's writer.
@@ -165,24 +183,14 @@ Outcome<std::string> readArchiveFile(const fs::path& path, const UnpackLimits& l
     }
     // One byte beyond its size finds a file that grew since it was looked at.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t filled = 0;
-    for (;;) {
-        const ssize_t count = ::read(in.get(), bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return {std::nullopt, "cannot read the archive " + path.string() + ": " + lastError()};
-        }
-        filled += static_cast<std::size_t>(count);
-        if (count == 0 || filled == bytes.size()) {
-            break;
-        }
+    const auto filled = readInto(in.get(), bytes);
+    if (!filled) {
+        return {std::nullopt, "cannot read the archive " + path.string() + ": " + lastError()};
     }
-    if (filled != static_cast<std::size_t>(status.st_size)) {
+    if (*filled != static_cast<std::size_t>(status.st_size)) {
         return {std::nullopt, "the archive " + path.string() + " changed while it was read"};
     }
-    bytes.resize(filled);
+    bytes.resize(*filled);
     return {std::move(bytes), {}};
 }
 
@@ -667,6 +675,10 @@ Failure writeMarker(const fs::path& cacheRoot, const ResourceCacheRecord& record
         fs::remove(temporaryPath, ec);
         return failure;
     }
+    if (Failure failure = clearPlaceOf(marker); !failure.empty()) {
+        fs::remove(temporaryPath, ec);
+        return failure;
+    }
     fs::rename(temporaryPath, marker, ec);
     if (ec) {
         fs::remove(temporaryPath, ec);
@@ -675,12 +687,22 @@ Failure writeMarker(const fs::path& cacheRoot, const ResourceCacheRecord& record
     return {};
 }
 
+// Anything but a regular file in the marker's place (a directory, a link, a FIFO) is no record
+// at all, and so is one far larger than any record the unpacker writes.
 std::optional<ResourceCacheRecord> readMarker(const fs::path& marker) {
-    std::ifstream in(marker, std::ios::binary);
-    if (!in) {
+    constexpr std::uint64_t kLargestRecord = 16 * UnpackLimits::kMiB;
+    Descriptor in(::open(marker.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) > kLargestRecord) {
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    const auto filled = readInto(in.get(), text);
+    if (!filled) {
+        return std::nullopt;
+    }
+    text.resize(*filled);
     return parseMarkerText(text);
 }
 

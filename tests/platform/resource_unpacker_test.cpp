@@ -310,10 +310,22 @@ TEST_F(ResourceUnpackerTest, DamageInTheCacheIsFoundAndRepaired) {
              fs::remove(cache / "sounds/btn.mp3");
              fs::create_directories(cache / "sounds/btn.mp3/inside");
          }},
+        // Opened without care, a FIFO would hold the start until something wrote to it.
+        {"a FIFO in place of a file", "sounds/btn.mp3",
+         [](const fs::path& cache) {
+             fs::remove(cache / "sounds/btn.mp3");
+             ASSERT_EQ(::mkfifo((cache / "sounds/btn.mp3").c_str(), 0600), 0);
+         }},
         {"a file cut short", "splash.png",
          [](const fs::path& cache) { fs::resize_file(cache / "splash.png", 100); }},
         {"a file gone", "empty.txt",
          [](const fs::path& cache) { fs::remove(cache / "empty.txt"); }},
+        // No record to go by: everything is unpacked again, with nothing to say which file.
+        {"a directory in place of the record", nullptr,
+         [](const fs::path& cache) {
+             fs::remove(cache / ResourceUnpacker::kMarkerName);
+             fs::create_directories(cache / ResourceUnpacker::kMarkerName / "inside");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -321,11 +333,15 @@ TEST_F(ResourceUnpackerTest, DamageInTheCacheIsFoundAndRepaired) {
         ASSERT_TRUE(unpack(kKey));
         c.damage(cache());
         log_.clear();
-        EXPECT_TRUE(unpack(kKey));
-        ASSERT_EQ(log_.size(), 1u);
-        EXPECT_EQ(log_[0],
-                  std::string("resource cache: unpacking again what differs from the archive: ") +
-                      c.damaged);
+        EXPECT_TRUE(unpack(kKey)) << (log_.empty() ? "" : log_.back());
+        if (c.damaged == nullptr) {
+            EXPECT_EQ(log_, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(log_.size(), 1u);
+            EXPECT_EQ(log_[0], std::string("resource cache: unpacking again what differs from the "
+                                           "archive: ") +
+                                   c.damaged);
+        }
         EXPECT_EQ(fixture::readFile(cache() / "splash.png"), fixture::noise(20000, 1));
         EXPECT_EQ(fixture::readFile(cache() / "sounds/btn.mp3"), "button");
         EXPECT_TRUE(fs::is_regular_file(cache() / "empty.txt"));
