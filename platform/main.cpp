@@ -129,7 +129,7 @@ std::string startLevel(platform::DesktopHost& host, int level) {
     NativeInterface::unzipResources(resourceArchiveKey);
     host.waitForPendingWork();
     if (zipFlag.load(std::memory_order_acquire) != 1) {
-        return "the resources could not be unpacked (see the log)";
+        return "the resources could not be unpacked: " + host.lastUnpackFailure();
     }
     // The splash that would have put the flag back never runs.
     zipFlag.store(0, std::memory_order_release);

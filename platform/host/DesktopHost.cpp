@@ -139,12 +139,29 @@ void DesktopHost::unzipResources(const std::string& key) {
     waitForPendingWork();
     unpacker_ = std::make_unique<ResourceUnpacker>(
         archivePath(), cacheDirectory(), [this](const std::string& line) { log_.log(line); });
-    unpacker_->unpackInBackground(key, [this](bool success) {
+    unpacker_->unpackInBackground(key, [this](bool success, const std::string& failure) {
+        {
+            const std::lock_guard<std::mutex> hold(unpackFailureMutex_);
+            lastUnpackFailure_ = failure;
+        }
+        if (!success) {
+            tellWhyUnpackingFailed(failure);
+        }
         if (!bridge_.callNativeCallback(kUnzipCallback, success)) {
             log_.log(std::string("resource unpack finished but nobody listens for ") +
                      kUnzipCallback);
         }
     });
+}
+
+// The game's own message only asks for a restart; the reason is the host's to give, first.
+void DesktopHost::tellWhyUnpackingFailed(const std::string& failure) {
+    messages_.show("The game's files could not be unpacked: " + failure, kUnpackFailureTitle);
+}
+
+std::string DesktopHost::lastUnpackFailure() const {
+    const std::lock_guard<std::mutex> hold(unpackFailureMutex_);
+    return lastUnpackFailure_;
 }
 
 void DesktopHost::openUrl(const std::string& link) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
 
     static constexpr const char* kArchiveName = "kickbounce-resources.zip";
     static constexpr const char* kUnzipCallback = "nativeUnzipCallBack";
+    static constexpr const char* kUnpackFailureTitle = "Kickbounce";
 
     DesktopHost(engine::DebugLog& log, engine::MessageBox& messages, Options options);
     ~DesktopHost();
@@ -51,6 +53,9 @@ public:
     bool hasPendingWork() const;
     void waitForPendingWork();
 
+    // Why the last unpack failed, as the player was told; empty after one that succeeded.
+    std::string lastUnpackFailure() const;
+
     // $XDG_CACHE_HOME, else ~/.cache, followed by the game's name.
     static std::filesystem::path defaultCacheDirectory();
     static bool isOpenableLink(const std::string& link);
@@ -59,6 +64,7 @@ public:
 private:
     void registerMethods();
     void unzipResources(const std::string& key);
+    void tellWhyUnpackingFailed(const std::string& failure);
     void openUrl(const std::string& link);
     void shareScore(std::int64_t score);
 
@@ -66,6 +72,9 @@ private:
     engine::MessageBox& messages_;
     Options options_;
     engine::HostBridge bridge_;
+    // Written on the unpacking thread.
+    mutable std::mutex unpackFailureMutex_;
+    std::string lastUnpackFailure_;
     // Last, so a running unpack ends before the bridge it reports to goes away.
     std::unique_ptr<ResourceUnpacker> unpacker_;
 };

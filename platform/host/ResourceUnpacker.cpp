@@ -788,12 +788,12 @@ ResourceUnpacker::~ResourceUnpacker() {
     wait();
 }
 
-bool ResourceUnpacker::unpack(const std::string& key) const {
+std::string ResourceUnpacker::unpackOrSayWhy(const std::string& key) const {
     const auto fail = [this](const std::string& why) {
         if (log_) {
             log_("resource unpack failed: " + why);
         }
-        return false;
+        return why;
     };
     std::error_code ec;
     fs::create_directories(cacheDirectory_, ec);
@@ -814,7 +814,7 @@ bool ResourceUnpacker::unpack(const std::string& key) const {
     const std::string fingerprint = fingerprintOf(archiveBytes);
     const bool sameArchive = check.record && check.record->archiveFingerprint == fingerprint;
     if (sameArchive && check.changed.empty()) {
-        return true;
+        return {};
     }
     if (sameArchive && log_) {
         log_("resource cache: unpacking again what differs from the archive: " +
@@ -853,16 +853,16 @@ bool ResourceUnpacker::unpack(const std::string& key) const {
         !failure.empty()) {
         return fail("cannot record the finished unpack: " + failure);
     }
-    return true;
+    return {};
 }
 
 void ResourceUnpacker::unpackInBackground(std::string key, Done done) {
     wait();
     busy_.store(true, std::memory_order_release);
     worker_ = std::thread([this, key = std::move(key), done = std::move(done)] {
-        const bool success = unpack(key);
+        const std::string failure = unpackOrSayWhy(key);
         if (done) {
-            done(success);
+            done(failure.empty(), failure);
         }
         busy_.store(false, std::memory_order_release);
     });

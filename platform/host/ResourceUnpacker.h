@@ -34,7 +34,8 @@ struct UnpackLimits {
 // once: the cache directory is locked while it is checked or filled. The key is never logged.
 class ResourceUnpacker {
 public:
-    using Done = std::function<void(bool success)>;
+    // `failure` says why not, when there is no success.
+    using Done = std::function<void(bool success, const std::string& failure)>;
     using LogSink = std::function<void(const std::string&)>;
 
     static constexpr const char* kMarkerName = ".resources-complete";
@@ -45,8 +46,10 @@ public:
     ResourceUnpacker(const ResourceUnpacker&) = delete;
     ResourceUnpacker& operator=(const ResourceUnpacker&) = delete;
 
-    // Unpacks on the calling thread; true when the cache holds the archive's whole content.
-    bool unpack(const std::string& key) const;
+    // Unpacks on the calling thread. Empty when the cache holds the archive's whole content,
+    // else why not, as the log was told.
+    std::string unpackOrSayWhy(const std::string& key) const;
+    bool unpack(const std::string& key) const { return unpackOrSayWhy(key).empty(); }
 
     // Unpacks on a worker thread and calls `done` from that thread with the outcome. A request
     // made while one is running waits for it first.

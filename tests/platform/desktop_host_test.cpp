@@ -87,6 +87,51 @@ TEST_F(DesktopHostTest, UnzipResourcesUnpacksIntoTheCacheAndCallsTheGameBack) {
     EXPECT_FALSE(fs::exists(dir_.path() / "cache" / "btn.mp3"));
 }
 
+// The game's own message after a failed unpack only asks for a restart; the host says why
+// first, in words that fit what happened.
+TEST_F(DesktopHostTest, AFailedUnpackTellsThePlayerWhy) {
+    fs::create_directories(dir_.path() / "Resources");
+    const fs::path archive = dir_.path() / "Resources" / DesktopHost::kArchiveName;
+    ASSERT_TRUE(fixture::writeArchive(archive, {{"btn.mp3", "button"}}, kKey));
+    DesktopHost host(log_, messages_, options());
+    std::vector<bool> reports;
+    // How many messages the player had seen when the game heard the outcome: the reason is
+    // shown first.
+    std::vector<std::size_t> shownBeforeReport;
+    host.bridge().setNativeCallback("nativeUnzipCallBack", [&](bool success) {
+        reports.push_back(success);
+        shownBeforeReport.push_back(messages_.shown().size());
+    });
+    const auto unzip = [&](const std::string& key) {
+        host.bridge().callStaticVoidMethod("unzipResources", "(Ljava/lang/String;)V", key);
+        host.waitForPendingWork();
+    };
+
+    unzip("wrongwrongwrongwrongwrongwrongwrong000");
+    fs::remove(archive);
+    unzip(kKey);
+    const std::string title = DesktopHost::kUnpackFailureTitle;
+    EXPECT_EQ(
+        messages_.shown(),
+        (std::vector<engine::ShownMessage>{
+            {"The game's files could not be unpacked: the key does not open the archive", title},
+            {"The game's files could not be unpacked: cannot read the archive " + archive.string() +
+                 ": No such file or directory",
+             title}}));
+    EXPECT_EQ(host.lastUnpackFailure(),
+              "cannot read the archive " + archive.string() + ": No such file or directory");
+    for (const engine::ShownMessage& shown : messages_.shown()) {
+        EXPECT_EQ(shown.message.find("download"), std::string::npos) << shown.message;
+    }
+
+    ASSERT_TRUE(fixture::writeArchive(archive, {{"btn.mp3", "button"}}, kKey));
+    unzip(kKey);
+    EXPECT_EQ(reports, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(shownBeforeReport, (std::vector<std::size_t>{1, 2, 2}));
+    EXPECT_EQ(messages_.shown().size(), 2u);
+    EXPECT_EQ(host.lastUnpackFailure(), "");
+}
+
 TEST_F(DesktopHostTest, OpenUrlStartsTheOpenerOnlyForWebLinks) {
     DesktopHost host(log_, messages_, options());
     const auto open = [&](const std::string& link) {

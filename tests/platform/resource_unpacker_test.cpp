@@ -78,7 +78,7 @@ TEST_F(ResourceUnpackerTest, UnpacksEveryEntryOnAWorkerAndReportsFromThere) {
 
     std::thread::id reportedOn;
     bool outcome = false;
-    unpacker.unpackInBackground(kKey, [&](bool success) {
+    unpacker.unpackInBackground(kKey, [&](bool success, const std::string&) {
         reportedOn = std::this_thread::get_id();
         outcome = success;
     });
@@ -183,10 +183,15 @@ TEST_F(ResourceUnpackerTest, RefusesBadArchivesAndLeavesNothingOutsideTheCache) 
         }
         ResourceUnpacker unpacker(archive(), cache());
         bool outcome = true;
-        unpacker.unpackInBackground(bad.key, [&](bool success) { outcome = success; });
+        std::string reason;
+        unpacker.unpackInBackground(bad.key, [&](bool success, const std::string& failure) {
+            outcome = success;
+            reason = failure;
+        });
         unpacker.wait();
 
         EXPECT_FALSE(outcome);
+        EXPECT_NE(reason, "");
         EXPECT_FALSE(fs::exists(marker()));
         EXPECT_EQ(strayNamesInRoot(), std::vector<std::string>{});
         EXPECT_FALSE(fs::exists(absolute));

@@ -1,5 +1,7 @@
 // Runs the built game headless, start-up and unpacking included, as scripted tests of later
 // screens will.
+#include "platform/host/DesktopHost.h"
+
 #include "game_run_fixture.h"
 #include "zip_fixture.h"
 
@@ -112,20 +114,26 @@ TEST_F(BrokenArchive, FailedUnpackShowsTheMessageAndWritesNothingOutsideTheCache
     const struct {
         const char* name;
         std::function<std::string()> bytes;
+        std::string reason;
     } cases[] = {
         {"wrong key",
          [&] {
              return archive({{"a.png", "pixels"}}, std::string(38, 'x'));
-         }},
-        {"damaged", [&] { return std::string("PK\3\4 not really an archive"); }},
+         },
+         "the key does not open the archive"},
+        {"damaged", [&] { return std::string("PK\3\4 not really an archive"); },
+         "damaged archive " + (scratch.path() / "bin/Resources/kickbounce-resources.zip").string() +
+             ": Not a zip archive"},
         {"dot-dot entry",
          [&] {
              return archive({{"a.png", "ok"}, {"../x", "out"}}, key);
-         }},
+         },
+         "entry outside the cache directory: ../x"},
         {"absolute entry",
          [&] {
              return archive({{outside.string(), "out"}}, key);
-         }},
+         },
+         "entry outside the cache directory: " + outside.string()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,8 +143,11 @@ TEST_F(BrokenArchive, FailedUnpackShowsTheMessageAndWritesNothingOutsideTheCache
         const GameRun run = runGame(program, splashRun());
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(run.report["layer"], "testSplash");
+        // The host's reason, then the game's own message.
         EXPECT_EQ(run.report["messages"],
-                  (json::array({{{"message", kUnpackFailure}, {"title", ""}}})));
+                  (json::array({{{"message", "The game's files could not be unpacked: " + c.reason},
+                                 {"title", platform::DesktopHost::kUnpackFailureTitle}},
+                                {{"message", kUnpackFailure}, {"title", ""}}})));
         EXPECT_EQ(run.report["resourceCache"]["unpacked"], false);
         EXPECT_FALSE(fs::exists(outside));
         EXPECT_FALSE(fs::exists(data() / "x"));

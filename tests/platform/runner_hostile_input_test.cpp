@@ -94,7 +94,9 @@ TEST_F(HostileInput, ALevelWhoseResourcesCannotBeUnpackedIsAnErrorWithStatusOne)
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.report["errors"].size(), 1u);
     EXPECT_EQ(run.report["errors"][0],
-              "--level 3: the resources could not be unpacked (see the log)");
+              "--level 3: the resources could not be unpacked: the archive " +
+                  (bin / "Resources" / "kickbounce-resources.zip").string() +
+                  " is not a regular file");
 }
 
 } // namespace
