@@ -315,6 +315,11 @@ TEST_F(ResourceUnpackerTest, DamageInTheCacheIsFoundAndRepaired) {
              fs::remove(cache / "sounds/btn.mp3");
              fs::create_directories(cache / "sounds/btn.mp3/inside");
          }},
+        {"a file in place of a directory", "fonts/deep/COUTURE-BOLD.TTF",
+         [](const fs::path& cache) {
+             fs::remove_all(cache / "fonts/deep");
+             fixture::writeFile(cache / "fonts/deep", "not a directory");
+         }},
         // Opened without care, a FIFO would hold the start until something wrote to it.
         {"a FIFO in place of a file", "sounds/btn.mp3",
          [](const fs::path& cache) {
