@@ -141,7 +141,11 @@ double medianOf(std::vector<double> values) {
 
 // A fresh installation and a returning player starting straight into level 150, taken in turn
 // so that both see the same machine; the counter the first launch is held to is the ratio.
+// Arg 1 starts with nothing at all; arg 0 with the returning player's saved data already in
+// place and only the resource cache empty, which tells the unpack's share of a first launch
+// from the saved data's.
 void BM_FreshStartIntoLevel150AgainstWarm(benchmark::State& state) {
+    const bool withoutSavedData = state.range(0) != 0;
     Scratch scratch;
     const std::vector<std::string> level = {"--headless", "--level", "150", "--frames", "1"};
     const auto start = [&](const std::string& data) {
@@ -158,7 +162,13 @@ void BM_FreshStartIntoLevel150AgainstWarm(benchmark::State& state) {
     std::vector<double> warm;
     int run = 0;
     for (auto _ : state) {
-        const Finished first = start((scratch / std::to_string(run++)).string());
+        const fs::path installation = scratch / std::to_string(run++);
+        if (!withoutSavedData) {
+            fs::create_directories(installation);
+            fs::copy(fs::path(returning) / "data", installation / "data",
+                     fs::copy_options::recursive);
+        }
+        const Finished first = start(installation.string());
         const Finished again = start(returning);
         if (!first.ok || !again.ok) {
             state.SkipWithError("the game did not run");
@@ -173,6 +183,9 @@ void BM_FreshStartIntoLevel150AgainstWarm(benchmark::State& state) {
     state.counters["fresh_over_warm"] = medianOf(fresh) / medianOf(warm);
 }
 BENCHMARK(BM_FreshStartIntoLevel150AgainstWarm)
+    ->ArgName("nothing_saved")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
