@@ -386,40 +386,59 @@ TEST(ResourceCacheRecord, AnyFlippedBitInTheMarkerIsFound) {
     EXPECT_FALSE(platform::parseMarkerText(text + "file 00000000 1 x\n"));
 }
 
-// Two first launches at once, each in a process of its own, as often as it takes to meet:
-// both must end with the whole cache.
-TEST_F(ResourceUnpackerTest, TwoProcessesUnpackingAtOnceBothSucceed) {
-    ASSERT_TRUE(fixture::writeArchive(archive(), manyEntries(), kKey));
-    for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE(round);
-        fs::remove_all(cache());
-        int gate[2];
-        ASSERT_EQ(::pipe(gate), 0);
-        std::vector<pid_t> children;
-        for (int n = 0; n < 2; ++n) {
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::close(gate[1]);
-                char go = 0;
-                // Both start when the gate closes.
-                [[maybe_unused]] const ssize_t ignored = ::read(gate[0], &go, 1);
-                const bool ok = ResourceUnpacker(archive(), cache()).unpack(kKey);
-                ::_exit(ok ? 0 : 1);
+// First launches at once, each in a process of its own, as often as it takes to meet: every
+// one must end with the whole cache. Into an empty cache most files go down under their own
+// names; over an older build's files every one goes through a temporary file, where two
+// launches sharing a temporary name, or clearing away each other's, would meet.
+TEST_F(ResourceUnpackerTest, LaunchesUnpackingAtOnceAllSucceed) {
+    constexpr int kLaunches = 4;
+    auto older = manyEntries();
+    for (ZipEntry& entry : older) {
+        entry.content += " of an older build";
+    }
+    const struct {
+        const char* label;
+        std::vector<ZipEntry> before;
+    } cases[] = {{"an empty cache", {}}, {"a cache of an older build", older}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(round);
+            fs::remove_all(cache());
+            if (!c.before.empty()) {
+                ASSERT_TRUE(fixture::writeArchive(archive(), c.before, kKey));
+                ASSERT_TRUE(unpack(kKey));
             }
-            children.push_back(child);
+            ASSERT_TRUE(fixture::writeArchive(archive(), manyEntries(), kKey));
+            int gate[2];
+            ASSERT_EQ(::pipe(gate), 0);
+            std::vector<pid_t> children;
+            for (int n = 0; n < kLaunches; ++n) {
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    ::close(gate[1]);
+                    char go = 0;
+                    // All start when the gate closes.
+                    [[maybe_unused]] const ssize_t ignored = ::read(gate[0], &go, 1);
+                    const bool ok = ResourceUnpacker(archive(), cache()).unpack(kKey);
+                    ::_exit(ok ? 0 : 1);
+                }
+                children.push_back(child);
+            }
+            ::close(gate[0]);
+            ::close(gate[1]);
+            for (const pid_t child : children) {
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a launch failed";
+            }
+            for (const ZipEntry& entry : manyEntries()) {
+                EXPECT_EQ(fixture::readFile(cache() / entry.name), entry.content) << entry.name;
+            }
+            // The files, their four directories and the record: no temporary file is left.
+            EXPECT_EQ(fixture::listTree(cache()).size(), manyEntries().size() + 4 + 1);
         }
-        ::close(gate[0]);
-        ::close(gate[1]);
-        for (const pid_t child : children) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a launch failed";
-        }
-        for (const ZipEntry& entry : manyEntries()) {
-            EXPECT_EQ(fixture::readFile(cache() / entry.name), entry.content) << entry.name;
-        }
-        EXPECT_EQ(fixture::listTree(cache()).size(), manyEntries().size() + 4 + 1);
     }
 }
 
