@@ -113,6 +113,64 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"DamagedPages", storeWithDamagedPages}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every page of the file whose b-tree page type (the first byte of its header) is `type`.
+std::vector<std::size_t> pagesOfType(const std::string& bytes, char type) {
+    constexpr std::size_t kPageSize = 4096;
+    std::vector<std::size_t> pages;
+    for (std::size_t page = 1; (page + 1) * kPageSize <= bytes.size(); ++page) {
+        if (bytes[page * kPageSize] == type) {
+            pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+// The rows still read by a scan of the table itself; only the index that finds them by key is
+// damaged.
+TEST(CorruptStoreAgain, ADamagedIndexPageLosesNoValue) {
+    ScratchDirectory scratch;
+    const fs::path file = scratch / "kickbounce.sqlite";
+    {
+        DebugLog log;
+        log.setEchoToStderr(false);
+        KeyValueStore store(file, log);
+        KeyValueStore::Batch progress;
+        for (int level = 1; level <= 150; ++level) {
+            progress.setIntegerForKey("LevelNo" + std::to_string(level), level % 3 + 1);
+            progress.setBoolForKey("UnlockLevel" + std::to_string(level), true);
+        }
+        store.commit(progress);
+    }
+    std::string bytes = readFile(file);
+    constexpr char kIndexLeaf = 0x0A;
+    const auto indexLeaves = pagesOfType(bytes, kIndexLeaf);
+    ASSERT_FALSE(indexLeaves.empty());
+    const std::size_t damaged = indexLeaves.front() * 4096;
+    std::fill(bytes.begin() + static_cast<long>(damaged),
+              bytes.begin() + static_cast<long>(damaged + 4096), '\xA5');
+    writeFile(file, bytes);
+
+    DebugLog log;
+    log.setEchoToStderr(false);
+    {
+        const KeyValueStore store(file, log);
+        EXPECT_FALSE(store.isInMemory());
+        for (int level = 1; level <= 150; ++level) {
+            ASSERT_EQ(store.getIntegerForKey("LevelNo" + std::to_string(level)), level % 3 + 1)
+                << level;
+            ASSERT_TRUE(store.getBoolForKey("UnlockLevel" + std::to_string(level))) << level;
+        }
+    }
+    const auto aside = asideFiles(file);
+    ASSERT_EQ(aside.size(), 1u) << "the damaged file is still kept aside";
+    EXPECT_EQ(readFile(aside[0]), bytes);
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("the 300 values that could still be read are kept") != std::string::npos;
+    }));
+    EXPECT_FALSE(fs::exists(file.string() + ".salvage"));
+}
+
 TEST(CorruptStoreAgain, ASecondDamageKeepsBothAsideFiles) {
     ScratchDirectory scratch;
     const fs::path file = scratch / "kickbounce.sqlite";

@@ -1,4 +1,5 @@
 #include "tests/common/ScratchDirectory.h"
+#include "tests/common/StoreFixture.h"
 
 #include "engine/base/DebugLog.h"
 #include "engine/storage/KeyValueStore.h"
@@ -19,16 +20,11 @@
 
 using engine::DebugLog;
 using engine::KeyValueStore;
+using storetest::countLines;
+using storetest::OtherConnection;
 namespace fs = std::filesystem;
 
 namespace {
-
-long countLines(const DebugLog& log, const std::string& part) {
-    const auto lines = log.lines();
-    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.find(part) != std::string::npos;
-    });
-}
 
 bool anyAsideFile(const fs::path& directory) {
     for (const auto& entry : fs::directory_iterator(directory)) {
@@ -38,22 +34,6 @@ bool anyAsideFile(const fs::path& directory) {
     }
     return false;
 }
-
-// Another process's connection to the same file, running its own SQL.
-class OtherConnection {
-public:
-    explicit OtherConnection(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
-    ~OtherConnection() { sqlite3_close_v2(db_); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    int run(const std::string& sql) {
-        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 class StoreOutOfReach : public ::testing::Test {
 protected:

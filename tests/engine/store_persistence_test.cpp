@@ -19,7 +19,6 @@ class StoreTest : public ::testing::Test {
 protected:
     StoreTest() { log.setEchoToStderr(false); }
 
-    std::optional<KeyValueStore> store;
     void open() { store.emplace(scratch / "progress.sqlite", log); }
     void reopen() {
         store.reset();
@@ -28,6 +27,8 @@ protected:
 
     ScratchDirectory scratch;
     DebugLog log;
+    // Last, so it closes while the log it writes to is still there.
+    std::optional<KeyValueStore> store;
 };
 
 TEST_F(StoreTest, KeysNeverWrittenReadFalseAndZero) {
