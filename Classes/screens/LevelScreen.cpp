@@ -98,10 +98,12 @@ bool LevelScreen::init() {
     director().getTextureCache()->preloadImages(imageFiles());
     createFrame();
     fillSlotPositions();
-    createLevelButtons();
-    createStars();
-    showBestStars();
-    submitTotals();
+    // Read once for the whole screen rather than key by key for each of the 150 buttons.
+    const engine::KeyValueStore::Values records = Progress::ReadRecords();
+    createLevelButtons(records);
+    createStars(records);
+    showBestStars(records);
+    submitTotals(records);
 
     moreGamesButton = createSprite(this, "btn_more_apps.png", {959.0f + I5Width, 703.0f}, 0, 2);
     moreGamesButton->setScale(1.0f);
@@ -144,7 +146,7 @@ Vec2 LevelScreen::homePosition(int level) const {
            Vec2(kPageWidth * static_cast<float>(page), 0.0f);
 }
 
-void LevelScreen::createLevelButtons() {
+void LevelScreen::createLevelButtons(const engine::KeyValueStore::Values& records) {
     for (int level = 1; level <= LevelTotal; ++level) {
         engine::Sprite* button = createSprite(this, "btn_level_locked.png", {}, 0, 0);
         button->setScale(1.0f);
@@ -156,7 +158,7 @@ void LevelScreen::createLevelButtons() {
             createLabelWithTTF(button, std::to_string(level), "COUTURE-BOLD.TTF",
                                {64.267f, height - 79.0f}, 35.0f, {186, 254, 255}, 0, 100);
         levelLabels[indexOf(level)] = label;
-        if (Progress::IsLevelUnlocked(level)) {
+        if (Progress::IsLevelUnlocked(records, level)) {
             button->setTexture("btn_level.png");
             label->setVisible(true);
         } else {
@@ -165,10 +167,10 @@ void LevelScreen::createLevelButtons() {
     }
 }
 
-void LevelScreen::createStars() {
+void LevelScreen::createStars(const engine::KeyValueStore::Values& records) {
     for (int level = 1; level <= LevelTotal; ++level) {
         engine::Sprite* button = levelButtons[indexOf(level)];
-        const bool unlocked = Progress::IsLevelUnlocked(level);
+        const bool unlocked = Progress::IsLevelUnlocked(records, level);
         for (std::size_t slot = 0; slot < StarSlots; ++slot) {
             engine::Sprite* empty =
                 createSprite(button, "star_empty_level.png", kStarSlots[slot], 0, 0);
@@ -182,9 +184,9 @@ void LevelScreen::createStars() {
     }
 }
 
-void LevelScreen::showBestStars() {
+void LevelScreen::showBestStars(const engine::KeyValueStore::Values& records) {
     for (int level = 1; level <= LevelTotal; ++level) {
-        const int best = Progress::StoredStars(level);
+        const int best = Progress::StoredStars(records, level);
         if (best < 1 || best > StarSlots) {
             continue;
         }
@@ -195,8 +197,8 @@ void LevelScreen::showBestStars() {
     }
 }
 
-void LevelScreen::submitTotals() {
-    const Progress::LeaderboardTotals totals = Progress::ComputeLeaderboardTotals();
+void LevelScreen::submitTotals(const engine::KeyValueStore::Values& records) {
+    const Progress::LeaderboardTotals totals = Progress::ComputeLeaderboardTotals(records);
     Progress::SubmitLeaderboardTotals(totals);
     director().getLog().logf("%d", totals.stars);
     director().getLog().logf("%d", totals.unlockedLevels);

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <array>
 #include <cstdint>
@@ -66,10 +67,10 @@ private:
     static std::vector<std::string> imageFiles();
     void createFrame();
     void fillSlotPositions();
-    void createLevelButtons();
-    void createStars();
-    void showBestStars();
-    void submitTotals();
+    void createLevelButtons(const engine::KeyValueStore::Values& records);
+    void createStars(const engine::KeyValueStore::Values& records);
+    void showBestStars(const engine::KeyValueStore::Values& records);
+    void submitTotals(const engine::KeyValueStore::Values& records);
     void restorePage();
 
     bool pageArrowReady(const engine::Sprite* arrow) const;

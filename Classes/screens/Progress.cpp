@@ -41,28 +41,35 @@ std::string ThreeStarFlagKey(int level) {
 
 namespace {
 
-void addBestStars(engine::KeyValueStore::Batch& batch, int level, unsigned stars) {
-    const engine::KeyValueStore& kv = store();
+// Decided from the flags as they stand in the transaction that writes the result, so a result
+// written late (held back while another process had the store) still cannot undo a better one.
+void addBestStars(const engine::KeyValueStore::Values& current, engine::KeyValueStore::Batch& batch,
+                  int level, unsigned stars) {
     switch (stars) {
     case 3:
         batch.setBoolForKey(ThreeStarFlagKey(level), true);
         batch.setIntegerForKey(LevelStarsKey(level), 3);
         break;
     case 2:
-        if (!kv.getBoolForKey(ThreeStarFlagKey(level))) {
+        if (!current.getBoolForKey(ThreeStarFlagKey(level))) {
             batch.setIntegerForKey(LevelStarsKey(level), 2);
         }
         batch.setBoolForKey(TwoStarFlagKey(level), true);
         break;
     case 1:
-        if (!kv.getBoolForKey(TwoStarFlagKey(level)) &&
-            !kv.getBoolForKey(ThreeStarFlagKey(level))) {
+        if (!current.getBoolForKey(TwoStarFlagKey(level)) &&
+            !current.getBoolForKey(ThreeStarFlagKey(level))) {
             batch.setIntegerForKey(LevelStarsKey(level), 1);
         }
         break;
     default:
         break;
     }
+}
+
+// Anything else in the store (written by another version, or damaged) reads as no stars.
+int starsWithinRange(int stars) {
+    return stars >= 0 && stars <= 3 ? stars : 0;
 }
 
 void addNextLevelUnlock(engine::KeyValueStore::Batch& batch, int level) {
@@ -75,21 +82,26 @@ void addNextLevelUnlock(engine::KeyValueStore::Batch& batch, int level) {
 } // namespace
 
 int StoredStars(int level) {
-    const int stars = store().getIntegerForKey(LevelStarsKey(level));
-    return stars >= 0 && stars <= 3 ? stars : 0;
+    return starsWithinRange(store().getIntegerForKey(LevelStarsKey(level)));
+}
+
+int StoredStars(const engine::KeyValueStore::Values& records, int level) {
+    return starsWithinRange(records.getIntegerForKey(LevelStarsKey(level)));
 }
 
 void RecordWin(int level, unsigned stars) {
-    engine::KeyValueStore::Batch batch;
-    addBestStars(batch, level, stars);
-    addNextLevelUnlock(batch, level);
-    store().commit(batch);
+    store().commit([level, stars](const engine::KeyValueStore::Values& current,
+                                  engine::KeyValueStore::Batch& writes) {
+        addBestStars(current, writes, level, stars);
+        addNextLevelUnlock(writes, level);
+    });
 }
 
 void RecordBestStars(int level, unsigned stars) {
-    engine::KeyValueStore::Batch batch;
-    addBestStars(batch, level, stars);
-    store().commit(batch);
+    store().commit([level, stars](const engine::KeyValueStore::Values& current,
+                                  engine::KeyValueStore::Batch& writes) {
+        addBestStars(current, writes, level, stars);
+    });
 }
 
 void UnlockNextLevel(int level) {
@@ -102,16 +114,27 @@ bool IsLevelUnlocked(int level) {
     return store().getBoolForKey(UnlockLevelKey(level));
 }
 
+bool IsLevelUnlocked(const engine::KeyValueStore::Values& records, int level) {
+    return records.getBoolForKey(UnlockLevelKey(level));
+}
+
 void UnlockLevel(int level) {
     store().setBoolForKey(UnlockLevelKey(level), true);
 }
 
+engine::KeyValueStore::Values ReadRecords() {
+    return store().snapshot();
+}
+
 LeaderboardTotals ComputeLeaderboardTotals() {
-    const engine::KeyValueStore& kv = store();
+    return ComputeLeaderboardTotals(ReadRecords());
+}
+
+LeaderboardTotals ComputeLeaderboardTotals(const engine::KeyValueStore::Values& records) {
     LeaderboardTotals totals;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        totals.stars += StoredStars(level);
-        if (kv.getBoolForKey(UnlockLevelKey(level))) {
+        totals.stars += StoredStars(records, level);
+        if (IsLevelUnlocked(records, level)) {
             ++totals.unlockedLevels;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/KeyValueStore.h"
+
 #include <string>
 
 // The player's progress as kept in the key-value store, and the two leaderboard totals made
@@ -24,9 +26,11 @@ std::string ThreeStarFlagKey(int level);
 // The best star count stored for `level`, 0 to 3; anything else in the store (written by
 // another version, or damaged) reads as 0. Every reader of a star count goes through this.
 int StoredStars(int level);
+int StoredStars(const engine::KeyValueStore::Values& records, int level);
 
 // A win of `level` with `stars`: its best stars and the next level's unlock, committed to the
-// store together, so a run killed midway keeps either the old progress or all of the new.
+// store together, so a run killed midway keeps either the old progress or all of the new. The
+// best stars are decided from the flags as the store holds them when the win is written.
 void RecordWin(int level, unsigned stars);
 
 // Records a win of `level` with `stars`. The flags of earlier 2- and 3-star wins, not the stored
@@ -38,7 +42,11 @@ void RecordBestStars(int level, unsigned stars);
 void UnlockNextLevel(int level);
 
 bool IsLevelUnlocked(int level);
+bool IsLevelUnlocked(const engine::KeyValueStore::Values& records, int level);
 void UnlockLevel(int level);
+
+// Every record read from the store in one go, for a screen that shows all the levels.
+engine::KeyValueStore::Values ReadRecords();
 
 struct LeaderboardTotals {
     int stars = 0;          // the best star counts of every level, added up
@@ -49,6 +57,7 @@ struct LeaderboardTotals {
 
 // Read afresh from the store on every call, so a result recorded a moment ago is counted.
 LeaderboardTotals ComputeLeaderboardTotals();
+LeaderboardTotals ComputeLeaderboardTotals(const engine::KeyValueStore::Values& records);
 
 // The star total to "ldb1", then the unlocked count to "ldb2", changed or not.
 void SubmitLeaderboardTotals(const LeaderboardTotals& totals);
