@@ -11,6 +11,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/services/PluginKit.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/DirectorMessageBox.h"
 #include "platform/LaunchOptions.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -25,6 +26,8 @@
 #include "shell/NativeInterface.h"
 #include "shell/SharedValues.h"
 #include "shell/StartEntry.h"
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <exception>
@@ -67,8 +70,17 @@ std::optional<Directories> chooseDirectories(const platform::LaunchOptions& opti
     if (options.dataDirectory.empty()) {
         return directories;
     }
-    directories.writable = options.dataDirectory / "data";
-    directories.cache = options.dataDirectory / "cache";
+    // Relative to where the game was started: the engine finds a relative search path from
+    // its resource folder instead.
+    std::error_code absoluteError;
+    const fs::path base = fs::absolute(options.dataDirectory, absoluteError);
+    if (absoluteError) {
+        std::cerr << kGameName << ": --data-dir: cannot tell where " << options.dataDirectory
+                  << " is: " << absoluteError.message() << "\n";
+        return std::nullopt;
+    }
+    directories.writable = base / "data";
+    directories.cache = base / "cache";
     for (const fs::path& directory : {directories.writable, directories.cache}) {
         std::error_code error;
         fs::create_directories(directory, error);
@@ -79,6 +91,29 @@ std::optional<Directories> chooseDirectories(const platform::LaunchOptions& opti
         }
     }
     return directories;
+}
+
+// A start the game turns down, said where the player sees it: on standard error, and for a
+// game started from a desktop (where nobody reads standard error) in a dialog too.
+int refuse(const platform::LaunchOptions& options, const std::string& why) {
+    std::cerr << kGameName << ": " << why << "\n";
+    if (!options.headless) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kGameName, why.c_str(), nullptr);
+    }
+    return 2;
+}
+
+// The player hears once, in the game's message box, that progress is not reaching the disk;
+// the store keeps it meanwhile and saves it with the next write that gets through.
+void tellWhenProgressIsNotSaved(engine::Director& director) {
+    director.getKeyValueStore().setSaveProblemHandler([](const std::string& reason) {
+        if (engine::Director* stage = engine::Director::getInstanceIfAlive()) {
+            stage->getMessageBox().show("Your progress cannot be saved right now (" + reason +
+                                            "). The game keeps it while it runs and saves it "
+                                            "as soon as it can.",
+                                        "Progress not saved");
+        }
+    });
 }
 
 // The script's text, or an error naming what is wrong with the file.
@@ -194,9 +229,11 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     }
     platform::HeadlessRunner runner(std::move(run), host, kit);
     runner.installServices();
+    tellWhenProgressIsNotSaved(*director);
     application.applicationDidFinishLaunching();
     const nlohmann::json report = runner.run(application);
-    std::cout << report.dump(2) << std::endl;
+    // Paths and log lines are whatever bytes the system gave; the report stays valid UTF-8.
+    std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     return report["errors"].empty() ? 0 : 1;
 }
 
@@ -210,6 +247,7 @@ int runWindowed(const platform::LaunchOptions& options, const engine::GLContextA
         return 1;
     }
     window->installServices(*director);
+    tellWhenProgressIsNotSaved(*director);
     application.applicationDidFinishLaunching();
     if (options.level) {
         const std::string error = startLevel(host, *options.level);
@@ -220,6 +258,12 @@ int runWindowed(const platform::LaunchOptions& options, const engine::GLContextA
     }
     window->run(*director, {[&application] { application.applicationDidEnterBackground(); },
                             [&application] { application.applicationWillEnterForeground(); }});
+    engine::KeyValueStore& store = director->getKeyValueStore();
+    if (!store.finishWrites()) {
+        std::cerr << kGameName << ": progress could not be saved (" << store.saveProblem()
+                  << "): " << store.unsavedKeys().size() << " values were kept in memory only\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -238,6 +282,15 @@ int runGame(const platform::LaunchOptions& options, const Directories& directori
     director->setFileSystem(std::move(files));
     if (options.seed) {
         director->getRandom().setSeed(*options.seed);
+    }
+    // A run that could never save anything is refused, as a data directory that cannot be made
+    // is, rather than played through and forgotten.
+    if (const std::string& unusable = director->getKeyValueStore().unusableReason();
+        !unusable.empty()) {
+        const std::string why = "cannot keep progress in \"" +
+                                director->getKeyValueStore().file().string() + "\": " + unusable;
+        engine::Director::destroyInstance();
+        return refuse(options, why);
     }
 
     platform::DirectorMessageBox messages;
@@ -290,6 +343,14 @@ int startFromCommandLine(int argc, char** argv) {
     const std::optional<Directories> directories = chooseDirectories(parsed.options, argv[0]);
     if (!directories) {
         return 2;
+    }
+    const fs::path writable = directories->writable.empty()
+                                  ? fs::path(engine::FileSystem(kGameName).getWritablePath())
+                                  : directories->writable;
+    // Held until the process ends, so no second game writes the same progress meanwhile.
+    const platform::DataDirectoryLock lock(writable);
+    if (lock.heldElsewhere()) {
+        return refuse(parsed.options, lock.refusal());
     }
     return runGame(parsed.options, *directories, *script);
 }

@@ -38,12 +38,21 @@ std::string homeDirectory() {
     return fs::temp_directory_path().string();
 }
 
-// Relative values of XDG_DATA_HOME are to be ignored, as the base-directory convention says.
-std::string userDataDirectory() {
+// Relative values of XDG_DATA_HOME are to be ignored, as the base-directory convention says;
+// one naming a place where no directory can be made (a file) gives way to the default.
+std::vector<std::string> userDataDirectories() {
+    std::vector<std::string> places;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return withTrailingSlash(xdg);
+        places.push_back(withTrailingSlash(xdg));
     }
-    return withTrailingSlash(homeDirectory()) + ".local/share/";
+    places.push_back(withTrailingSlash(homeDirectory()) + ".local/share/");
+    return places;
+}
+
+bool makeDirectory(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return fs::is_directory(path, error);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
@@ -139,17 +148,25 @@ std::optional<std::string> FileSystem::getStringFromFile(const std::string& file
 }
 
 std::string FileSystem::getWritablePath() const {
-    std::string path = writablePath_;
-    if (path.empty()) {
-        path = userDataDirectory() + withTrailingSlash(appName_);
+    if (!writablePath_.empty()) {
+        makeDirectory(writablePath_);
+        return writablePath_;
     }
-    std::error_code error;
-    fs::create_directories(path, error);
-    return path;
+    const std::vector<std::string> places = userDataDirectories();
+    for (const std::string& place : places) {
+        const std::string path = place + withTrailingSlash(appName_);
+        if (makeDirectory(path)) {
+            return path;
+        }
+    }
+    return places.back() + withTrailingSlash(appName_);
 }
 
+// Whatever the working directory becomes later, the path stays where it pointed when set.
 void FileSystem::setWritablePath(const std::string& path) {
-    writablePath_ = withTrailingSlash(path);
+    std::error_code error;
+    const fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, error);
+    writablePath_ = withTrailingSlash(error ? path : absolute.string());
 }
 
 } // namespace engine

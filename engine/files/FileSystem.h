@@ -37,9 +37,11 @@ public:
     std::optional<std::vector<std::uint8_t>> getDataFromFile(const std::string& filename) const;
     std::optional<std::string> getStringFromFile(const std::string& filename) const;
 
-    // The user's data directory ($XDG_DATA_HOME, else ~/.local/share) plus the app name, unless
-    // set; created when asked for. Ends with '/'.
+    // The user's data directory ($XDG_DATA_HOME, else ~/.local/share, which is also taken when
+    // no directory can be made in the first) plus the app name, unless set; created when asked
+    // for. Ends with '/'.
     std::string getWritablePath() const;
+    // A relative path counts from the working directory of the moment.
     void setWritablePath(const std::string& path);
 
 private:

@@ -65,6 +65,15 @@ nlohmann::json storeEntries(const engine::KeyValueStore& store) {
     return entries;
 }
 
+nlohmann::json progressSaving(const engine::KeyValueStore& store) {
+    nlohmann::json saving = {{"saved", !store.hasUnsavedWrites()}};
+    if (store.hasUnsavedWrites()) {
+        saving["unsaved"] = store.unsavedKeys();
+        saving["problem"] = store.saveProblem();
+    }
+    return saving;
+}
+
 nlohmann::json audioEvents(const std::vector<engine::AudioEvent>& events) {
     nlohmann::json list = nlohmann::json::array();
     for (const engine::AudioEvent& event : events) {

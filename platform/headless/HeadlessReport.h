@@ -26,6 +26,9 @@ std::string layerClassName(const engine::Scene* scene);
 const engine::Node* sceneLayer(const engine::Scene* scene);
 
 nlohmann::json storeEntries(const engine::KeyValueStore& store);
+// Whether every write reached the store's file: "saved", and otherwise the keys kept in memory
+// only ("unsaved") and why ("problem").
+nlohmann::json progressSaving(const engine::KeyValueStore& store);
 nlohmann::json audioEvents(const std::vector<engine::AudioEvent>& events);
 nlohmann::json shownMessages(const std::vector<engine::ShownMessage>& messages);
 nlohmann::json scoreSubmissions(const std::vector<ScoreSubmission>& submissions);

@@ -69,7 +69,18 @@ nlohmann::json HeadlessRunner::run(engine::Application& application) {
         }
         runFrame();
     }
+    finishProgress();
     return report();
+}
+
+// A run that ends with progress it could not save says so in its errors, so its exit status
+// does too.
+void HeadlessRunner::finishProgress() {
+    engine::KeyValueStore& store = director().getKeyValueStore();
+    if (!store.finishWrites()) {
+        fail("progress could not be saved (" + store.saveProblem() + "): " +
+             std::to_string(store.unsavedKeys().size()) + " values were kept in memory only");
+    }
 }
 
 void HeadlessRunner::runDueCommands(engine::Application& application) {
@@ -196,6 +207,7 @@ nlohmann::json HeadlessRunner::report() const {
         run_.addGameValues(out);
     }
     out["store"] = storeEntries(stage.getKeyValueStore());
+    out["progress"] = progressSaving(stage.getKeyValueStore());
     if (const auto* audio = dynamic_cast<const engine::RecordingAudioEngine*>(&stage.getAudio())) {
         out["audio"] = audioEvents(audio->events());
     }

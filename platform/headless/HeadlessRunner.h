@@ -72,6 +72,7 @@ private:
     bool finished() const;
     void runFrame();
     void finishScreenshots();
+    void finishProgress();
     nlohmann::json report() const;
     void fail(const std::string& why);
 

@@ -134,7 +134,11 @@ TEST(WritablePath, IsTheUserDataDirectoryPlusTheAppNameCreatedOnDemand) {
         EXPECT_EQ(files.getWritablePath(), xdg + "/testapp/");
         EXPECT_TRUE(fs::is_directory(xdg + "/testapp"));
     }
-    for (const char* unusable : {static_cast<const char*>(nullptr), "relative/data"}) {
+    const std::string file = (scratch / "a-file").string();
+    writeFile(file, "not a directory");
+    for (const char* unusable :
+         {static_cast<const char*>(nullptr), "relative/data", file.c_str()}) {
+        SCOPED_TRACE(unusable != nullptr ? unusable : "unset");
         const ScopedEnv xdgEnv("XDG_DATA_HOME", unusable);
         const FileSystem files("testapp");
         EXPECT_EQ(files.getWritablePath(), home + "/.local/share/testapp/");
@@ -149,6 +153,17 @@ TEST(WritablePath, CanBeSetAndIsCompletedAndCreated) {
     files.setWritablePath(chosen);
     EXPECT_EQ(files.getWritablePath(), chosen + "/");
     EXPECT_TRUE(fs::is_directory(chosen));
+}
+
+TEST(WritablePath, ARelativeOneCountsFromTheWorkingDirectoryWhenItIsSet) {
+    ScratchDirectory scratch;
+    const fs::path before = fs::current_path();
+    fs::current_path(scratch.path());
+    FileSystem files("testapp");
+    files.setWritablePath("relative/saves");
+    fs::current_path(before);
+    EXPECT_EQ(files.getWritablePath(), (scratch / "relative/saves").string() + "/");
+    EXPECT_TRUE(fs::is_directory(scratch / "relative/saves"));
 }
 
 } // namespace
