@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -32,6 +33,22 @@ fs::path homeDirectory() {
         return user->pw_dir;
     }
     return fs::temp_directory_path();
+}
+
+// Whether the nearest part of `path` that exists is a directory, so the rest can be made
+// below it: a file named as the user's cache directory would block every start.
+bool directoryCanBeMadeAt(const fs::path& path) {
+    std::error_code error;
+    for (fs::path place = path; !place.empty(); place = place.parent_path()) {
+        const fs::file_status status = fs::status(place, error);
+        if (fs::exists(status)) {
+            return fs::is_directory(status);
+        }
+        if (place == place.parent_path()) {
+            break;
+        }
+    }
+    return false;
 }
 
 // The opener may take its time (it starts a browser); a thread of its own reaps it so no
@@ -102,8 +119,9 @@ void DesktopHost::waitForPendingWork() {
 
 fs::path DesktopHost::defaultCacheDirectory() {
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    const fs::path base = cacheHome != nullptr && *cacheHome == '/' ? fs::path(cacheHome)
-                                                                    : homeDirectory() / ".cache";
+    const bool usable =
+        cacheHome != nullptr && *cacheHome == '/' && directoryCanBeMadeAt(cacheHome);
+    const fs::path base = usable ? fs::path(cacheHome) : homeDirectory() / ".cache";
     return base / kGameName;
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -252,6 +253,40 @@ TEST_F(StoreHeldBack, APlaceTheStoreCanNeverUseSaysWhy) {
     }
     saveProgress();
     EXPECT_EQ(KeyValueStore(file, quiet).unusableReason(), "");
+}
+
+// A store file whose path is exactly `length` bytes long, in directories no longer than a
+// file name may be.
+fs::path storePathOfLength(const fs::path& base, std::size_t length) {
+    const std::string name = "kickbounce.sqlite";
+    std::string directory = base.string();
+    while (directory.size() + 1 + name.size() < length) {
+        const std::size_t room = length - directory.size() - 1 - name.size() - 1;
+        // A component of one byte is always left possible, so the length is met exactly.
+        const std::size_t part = room > 201 ? 200 : room;
+        directory += "/" + std::string(part, 'd');
+    }
+    return fs::path(directory) / name;
+}
+
+// Right at the longest path SQLite opens the store saves; one byte longer it is refused,
+// rather than opened for a run that saves nothing.
+TEST_F(StoreHeldBack, TheLongestPathSqliteOpensSavesAndOneByteMoreIsRefused) {
+    const std::size_t longest =
+        static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - std::strlen("-journal");
+    for (const std::size_t length : {longest, longest + 1}) {
+        SCOPED_TRACE(length);
+        const fs::path path = storePathOfLength(scratch.path(), length);
+        ASSERT_EQ(path.string().size(), length);
+        {
+            KeyValueStore store(path, log);
+            store.setIntegerForKey("LevelNo1", 3);
+            EXPECT_EQ(store.unusableReason().empty(), length == longest) << store.unusableReason();
+            EXPECT_EQ(store.hasUnsavedWrites(), length > longest);
+        }
+        EXPECT_EQ(KeyValueStore(path, quiet).getIntegerForKey("LevelNo1"),
+                  length == longest ? 3 : 0);
+    }
 }
 
 } // namespace

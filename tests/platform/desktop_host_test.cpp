@@ -197,8 +197,14 @@ TEST_F(DesktopHostTest, CachePathFollowsTheUsersCacheDirectoryUnlessOverridden) 
         DesktopHost host(log_, messages_, {});
         EXPECT_EQ(callGetCashPath(host), "/var/cache/player/kickbounce");
     }
-    for (const std::optional<std::string>& unusable :
-         {std::optional<std::string>{}, {""}, {"rel"}}) {
+    const fs::path file = dir_.path() / "a-file";
+    fixture::writeFile(file, "not a directory");
+    for (const std::optional<std::string>& unusable : {std::optional<std::string>{},
+                                                       {""},
+                                                       {"rel"},
+                                                       {file.string()},
+                                                       {(file / "below").string()}}) {
+        SCOPED_TRACE(unusable.value_or("unset"));
         const ScopedEnv cacheHome("XDG_CACHE_HOME", unusable);
         DesktopHost host(log_, messages_, {});
         EXPECT_EQ(callGetCashPath(host), "/home/player/.cache/kickbounce");
