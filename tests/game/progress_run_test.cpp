@@ -176,6 +176,7 @@ TEST_F(ProgressRun, AFullDiskSaysTheWinWasNotSavedInTheWindowTheReportAndTheStat
     EXPECT_EQ(after.status, 1) << "the run with the win";
     ASSERT_TRUE(full.is_object()) << after.error;
     EXPECT_EQ(full["score1"], 3);
+    ASSERT_TRUE(full.contains("progress")) << "the report says whether progress was saved";
     EXPECT_EQ(full["progress"]["saved"], false);
     EXPECT_THAT(full["progress"]["unsaved"], ::testing::Contains("LevelNo1"));
     ASSERT_EQ(full["errors"].size(), 1u);
@@ -186,7 +187,7 @@ TEST_F(ProgressRun, AFullDiskSaysTheWinWasNotSavedInTheWindowTheReportAndTheStat
     // What was saved before the disk filled is still there.
     ASSERT_TRUE(after.report.is_object());
     EXPECT_EQ(after.report["store"]["IasAppLoadeFirstTime"], true);
-    EXPECT_EQ(after.report["progress"]["saved"], true);
+    EXPECT_EQ(after.report.value("/progress/saved"_json_pointer, false), true);
 }
 
 TEST_F(ProgressRun, ARelativeDataDirectoryCountsFromWhereTheGameWasStarted) {
@@ -206,7 +207,7 @@ TEST_F(ProgressRun, ADataDirectoryThatIsNotUtf8StillGetsItsReport) {
     ASSERT_EQ(run.status, 0) << run.error;
     ASSERT_TRUE(run.report.is_object());
     EXPECT_EQ(run.report["store"].value("LevelNo1", 0), 3);
-    EXPECT_EQ(run.report["progress"]["saved"], true);
+    EXPECT_EQ(run.report.value("/progress/saved"_json_pointer, false), true);
     EXPECT_TRUE(fs::exists(data / "data/UserStore.sqlite"));
 }
 
