@@ -155,7 +155,7 @@ the N of +N lines from 0; points are design units with the origin at the bottom 
   # ...             a comment; blank lines are ignored
 
 At exit a headless run prints one JSON object on standard output: frames run, the class of the
-running scene's layer, WhichLevel, score1, every key-value store entry, every sound and music
+running scene's layer, the view's frame and design sizes, WhichLevel, score1, every key-value store entry, every sound and music
 event with its frame, analytics screen names, leaderboard submissions, message boxes, the
 debug log, the resource cache, any script errors and, with --dump-nodes, the layer's children.
 )";

@@ -145,8 +145,8 @@ std::string startLevel(platform::DesktopHost& host, int level) {
 platform::HeadlessDrawing offscreenDrawing(platform::SdlFrontEnd& frontEnd) {
     platform::SdlRenderer* renderer = frontEnd.renderer();
     return {[&frontEnd] {
-                if (const engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
-                    frontEnd.matchDesignSize(*view);
+                if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+                    frontEnd.prepareFrame(*view);
                 }
             },
             [renderer](const std::string& file) { renderer->requestScreenshot(file); },
@@ -168,8 +168,8 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     if (options.render) {
         // A driver the user chose (a visible one, to watch the run) is left alone.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        offscreen =
-            platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes, director->getLog());
+        offscreen = platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes,
+                                                director->getLog(), platform::kLandscapeFrame);
         if (offscreen == nullptr) {
             std::cerr << kGameName << ": --render: no offscreen drawing: "
                       << (director->getLog().lines().empty() ? std::string("SDL failed")
@@ -203,8 +203,8 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
 int runWindowed(const platform::LaunchOptions& options, const engine::GLContextAttrs& attributes,
                 platform::DesktopHost& host, GameApplication& application) {
     engine::Director* director = engine::Director::getInstance();
-    std::unique_ptr<platform::SdlFrontEnd> window =
-        platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes, director->getLog());
+    std::unique_ptr<platform::SdlFrontEnd> window = platform::SdlFrontEnd::open(
+        *director->getOpenGLView(), attributes, director->getLog(), platform::kLandscapeFrame);
     if (window == nullptr) {
         std::cerr << kGameName << ": no window could be opened; try --headless\n";
         return 1;

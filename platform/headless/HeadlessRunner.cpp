@@ -192,6 +192,12 @@ nlohmann::json HeadlessRunner::report() const {
     nlohmann::json out;
     out["frames"] = frame_;
     out["layer"] = layerClassName(stage.getRunningScene());
+    if (const engine::GLView* view = stage.getOpenGLView()) {
+        const engine::Size frame = view->getFrameSize();
+        const engine::Size design = view->getDesignResolutionSize();
+        out["view"] = {{"frame", {frame.width, frame.height}},
+                       {"design", {design.width, design.height}}};
+    }
     if (run_.addGameValues) {
         run_.addGameValues(out);
     }
