@@ -26,6 +26,8 @@
 #include "shell/SharedValues.h"
 #include "shell/StartEntry.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -200,6 +202,28 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     return report["errors"].empty() ? 0 : 1;
 }
 
+// Without a display SDL falls back to a driver that shows nothing; a window nobody can see
+// would run until killed. Empty when the window is on a display, else what to tell the player.
+std::string missingDisplay() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((chosen != nullptr && *chosen != '\0') || (driver != "offscreen" && driver != "dummy")) {
+        return {};
+    }
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr ? std::string(value) : std::string();
+    };
+    if (const std::string display = named("DISPLAY"); !display.empty()) {
+        return "the display \"" + display + "\" could not be opened";
+    }
+    if (const std::string wayland = named("WAYLAND_DISPLAY"); !wayland.empty()) {
+        return "the Wayland display \"" + wayland + "\" could not be opened";
+    }
+    return "there is no display to show the window on (DISPLAY is not set)";
+}
+
 int runWindowed(const platform::LaunchOptions& options, const engine::GLContextAttrs& attributes,
                 platform::DesktopHost& host, GameApplication& application) {
     engine::Director* director = engine::Director::getInstance();
@@ -208,6 +232,11 @@ int runWindowed(const platform::LaunchOptions& options, const engine::GLContextA
     if (window == nullptr) {
         std::cerr << kGameName << ": no window could be opened; try --headless\n";
         return 1;
+    }
+    if (const std::string missing = missingDisplay(); !missing.empty()) {
+        std::cerr << kGameName << ": " << missing
+                  << "; start it in a desktop session, or use --headless\n";
+        return 2;
     }
     window->installServices(*director);
     application.applicationDidFinishLaunching();
@@ -227,8 +256,10 @@ int runGame(const platform::LaunchOptions& options, const Directories& directori
             const platform::ParsedScript& script) {
     engine::Director* director = engine::Director::getInstance();
     engine::DebugLog& log = director->getLog();
-    // A headless run hands its whole log to the report; standard output carries only that.
-    log.setEchoToStderr(!options.headless);
+    // The terminal gets what went wrong; the whole log is in a headless run's report, whose
+    // standard output carries only that.
+    log.setEcho(options.verbose ? engine::DebugLog::Echo::Everything
+                                : engine::DebugLog::Echo::Warnings);
 
     auto files = std::make_unique<engine::FileSystem>(kGameName, directories.resources.string());
     if (!directories.writable.empty()) {
@@ -281,6 +312,10 @@ int startFromCommandLine(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::cout << platform::usageText(argv[0]);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << kGameName << " " << KB_VERSION << "\n";
         return 0;
     }
     const std::optional<platform::ParsedScript> script = readScript(parsed.options.script);

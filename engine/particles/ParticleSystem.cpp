@@ -64,7 +64,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     std::string error = "not found";
     const auto config = text ? parseParticlePlist(*text, error) : std::nullopt;
     if (!config) {
-        director.getLog().log("ParticleSystem: cannot read \"" + plistFile + "\" (" + error +
+        director.getLog().warn("ParticleSystem: cannot read \"" + plistFile + "\" (" + error +
                               "); it stays empty");
         emitter_ = ParticleEmitter();
         emitter_.stop();

@@ -305,7 +305,7 @@ void KeyValueStore::openOrRecover() {
     const std::string reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
     close();
     if (fileIsCorrupt(rc) && pathExists(file_)) {
-        log_.log("key-value store " + file_.string() + " is corrupt (" + reason + ")");
+        log_.warn("key-value store " + file_.string() + " is corrupt (" + reason + ")");
         if (moveAside()) {
             rc = open(file_.string());
             if (rc == SQLITE_OK) {
@@ -313,7 +313,7 @@ void KeyValueStore::openOrRecover() {
             }
             close();
         }
-        log_.log("key-value store kept in memory for this run: progress will not be saved");
+        log_.warn("key-value store kept in memory for this run: progress will not be saved");
         inMemory_ = true;
         openFreshInMemory();
         return;
@@ -325,19 +325,19 @@ void KeyValueStore::openOrRecover() {
                                 " cannot be opened for writing (" + reason +
                                 "); the file is left as it is";
     if (pathExists(file_) && openCopyInMemory()) {
-        log_.log(opening +
-                 ", its progress is read into memory: progress will not be saved this run");
+        log_.warn(opening +
+                  ", its progress is read into memory: progress will not be saved this run");
         return;
     }
     close();
-    log_.log(opening + ": progress will not be saved this run");
+    log_.warn(opening + ": progress will not be saved this run");
     openFreshInMemory();
 }
 
 void KeyValueStore::openFreshInMemory() {
     if (open(":memory:") != SQLITE_OK) {
         close();
-        log_.log("key-value store unavailable: every key reads 0");
+        log_.warn("key-value store unavailable: every key reads 0");
     }
 }
 
@@ -376,8 +376,8 @@ bool KeyValueStore::moveAside() {
     std::error_code error;
     fs::rename(file_, aside, error);
     if (error) {
-        log_.log("key-value store " + file_.string() + " could not be moved aside (" +
-                 error.message() + ")");
+        log_.warn("key-value store " + file_.string() + " could not be moved aside (" +
+                  error.message() + ")");
         return false;
     }
     for (const char* suffix : kCompanions) {
@@ -386,22 +386,22 @@ bool KeyValueStore::moveAside() {
             fs::rename(companion, aside.string() + suffix, error);
         }
     }
-    log_.log("key-value store " + file_.string() + " moved aside to " + aside.string() +
-             "; starting a fresh store");
+    log_.warn("key-value store " + file_.string() + " moved aside to " + aside.string() +
+              "; starting a fresh store");
     return true;
 }
 
 void KeyValueStore::logFailure(const std::string& what) const {
-    log_.log("key-value store: " + what + " failed (" +
-             (db_ ? std::string(sqlite3_errmsg(db_.get())) : std::string("no database")) + ")");
+    log_.warn("key-value store: " + what + " failed (" +
+              (db_ ? std::string(sqlite3_errmsg(db_.get())) : std::string("no database")) + ")");
 }
 
 std::optional<KeyValueStore::Entry> KeyValueStore::rowEntry(sqlite3_stmt* statement) const {
     auto entry = entryFromRow(statement);
     if (!entry && !skippedRowLogged_) {
         skippedRowLogged_ = true;
-        log_.log("key-value store " + file_.string() +
-                 ": skipped a row it cannot have written (no key, type or value)");
+        log_.warn("key-value store " + file_.string() +
+                  ": skipped a row it cannot have written (no key, type or value)");
     }
     return entry;
 }
@@ -468,9 +468,9 @@ bool KeyValueStore::writeUnsaved() {
         }
         if (!unsavedLogged_) {
             unsavedLogged_ = true;
-            log_.log("key-value store " + file_.string() + " cannot be written (" + reason +
-                     "): progress is not being saved for now; it is kept in memory and "
-                     "written once the store takes writes again");
+            log_.warn("key-value store " + file_.string() + " cannot be written (" + reason +
+                      "): progress is not being saved for now; it is kept in memory and "
+                      "written once the store takes writes again");
         }
         return false;
     }
@@ -490,7 +490,7 @@ void KeyValueStore::commit(const Batch& batch) {
     for (const Entry& entry : batch.writes_) {
         const float* real = std::get_if<float>(&entry.value);
         if (real != nullptr && std::isnan(*real)) {
-            log_.log("key-value store: refused to store NaN under \"" + entry.key + "\"");
+            log_.warn("key-value store: refused to store NaN under \"" + entry.key + "\"");
             continue;
         }
         keep(entry);

@@ -5,6 +5,7 @@
 #include "engine/director/GLView.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/TextureCache.h"
+#include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -49,6 +50,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(engine::GLView& view,
                                                const engine::GLContextAttrs& request,
                                                engine::DebugLog& log,
                                                std::optional<engine::Size> frameShape) {
+    // Display and GL libraries print what they try on the way straight to standard error.
+    const QuietStandardError quiet(log.echo() != engine::DebugLog::Echo::Everything);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.logf("no video for a window: %s", SDL_GetError());
         return nullptr;
@@ -98,7 +101,7 @@ bool SdlFrontEnd::createWindow(const engine::GLView& view, const engine::GLConte
         window_ = nullptr;
     }
     if (window_ == nullptr) {
-        log_.logf("the window could not be created: %s", SDL_GetError());
+        log_.warnf("the window could not be created: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }

@@ -212,8 +212,8 @@ const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& text
     SDL_Texture* uploaded =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, uploadWidth, uploadHeight);
     if (uploaded == nullptr) {
-        log_.logf("texture \"%s\" could not be uploaded: %s", texture.getName().c_str(),
-                  SDL_GetError());
+        log_.warnf("texture \"%s\" could not be uploaded: %s", texture.getName().c_str(),
+                   SDL_GetError());
         return nullptr;
     }
     std::vector<std::uint8_t> converted(pixels.size());
@@ -567,7 +567,7 @@ void SdlRenderer::flush() {
     if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
-        log_.logf("drawing failed: %s", SDL_GetError());
+        log_.warnf("drawing failed: %s", SDL_GetError());
     }
     vertices_.clear();
     indices_.clear();
@@ -592,8 +592,8 @@ void SdlRenderer::saveRequestedScreenshot() {
         if (screenshotError_.empty()) {
             screenshotError_ = "could not be written";
         }
-        log_.logf("screenshot \"%s\" could not be written: %s", path.c_str(),
-                  screenshotError_.c_str());
+        log_.warnf("screenshot \"%s\" could not be written: %s", path.c_str(),
+                   screenshotError_.c_str());
     }
     SDL_FreeSurface(shot);
 }

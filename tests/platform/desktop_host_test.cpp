@@ -150,7 +150,8 @@ TEST_F(DesktopHostTest, OpenUrlStartsTheOpenerOnlyForWebLinks) {
         log_.clear();
         EXPECT_FALSE(open(link)) << link;
         EXPECT_EQ(log_.lines(),
-                  std::vector<std::string>{"OpenURL refused: only http and https links are opened"})
+                  std::vector<std::string>{
+                      "warning: OpenURL refused: only http and https links are opened"})
             << link;
     }
 }

@@ -55,7 +55,8 @@ TEST_F(DesktopPluginKitTest, LeaderboardsKeepEveryScoreAndTheBestAcrossRestarts)
         EXPECT_EQ(kit.bestScore("ldb1"), 30);
         EXPECT_EQ(kit.bestScore("ldb2"), -5);
         EXPECT_EQ(kit.bestScore("ldb9"), std::nullopt);
-        EXPECT_THAT(log_.lines(), ElementsAre("score for unknown leaderboard ldb9 dropped"));
+        EXPECT_THAT(log_.lines(),
+                    ElementsAre("warning: score for unknown leaderboard ldb9 dropped"));
     }
     engine::KeyValueStore store(storeFile(), log_);
     DesktopPluginKit kit(log_, messages_, writable(), store.database());
