@@ -193,10 +193,13 @@ the N of +N lines from 0; points are design units with the origin at the bottom 
                     also +N screenshot FILE; needs --render
   # ...             a comment; blank lines are ignored
 
-At exit a headless run prints one JSON object on standard output: frames run, the class of the
-running scene's layer, the view's frame and design sizes, WhichLevel, score1, every key-value store entry, every sound and music
-event with its frame, analytics screen names, leaderboard submissions, message boxes, the
-debug log, the resource cache, any script errors and, with --dump-nodes, the layer's children.
+A headless run starts no other program: the links the game asks to open (more games) are
+only recorded. At exit it prints one JSON object on standard output: frames run, the class of
+the running scene's layer, the view's frame and design sizes, WhichLevel, score1 (a layer
+"GameOver" with score1 N is a win with N stars), every key-value store entry, every sound and
+music event with its frame, analytics screen names, leaderboard submissions, the links asked
+for and the texts shared, message boxes, the debug log, the resource cache, any script errors
+and, with --dump-nodes, the layer's children.
 )";
 }
 

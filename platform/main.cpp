@@ -274,7 +274,8 @@ int runGame(const platform::LaunchOptions& options, const Directories& directori
     platform::DirectorMessageBox messages;
     auto host = std::make_unique<platform::DesktopHost>(
         log, messages,
-        platform::DesktopHost::Options{directories.cache, directories.resources, {}});
+        platform::DesktopHost::Options{
+            directories.cache, directories.resources, {}, !options.headless});
     auto kit = std::make_unique<platform::DesktopPluginKit>(
         log, messages, writable, director->getKeyValueStore().database());
     engine::HostBridge::setCurrent(&host->bridge());

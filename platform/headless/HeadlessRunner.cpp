@@ -207,6 +207,8 @@ nlohmann::json HeadlessRunner::report() const {
     }
     out["screens"] = kit_.screenNames();
     out["leaderboards"] = scoreSubmissions(kit_.submissions());
+    out["links"] = host_.requestedLinks();
+    out["shares"] = host_.sharedTexts();
     if (const auto* messages =
             dynamic_cast<const engine::RecordingMessageBox*>(&stage.getMessageBox())) {
         out["messages"] = shownMessages(messages->shown());

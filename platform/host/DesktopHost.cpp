@@ -165,6 +165,11 @@ std::string DesktopHost::lastUnpackFailure() const {
 }
 
 void DesktopHost::openUrl(const std::string& link) {
+    requestedLinks_.push_back(link);
+    if (!options_.opensLinks) {
+        log_.log("OpenURL: a headless run opens no link");
+        return;
+    }
     if (!isOpenableLink(link)) {
         log_.warn("OpenURL refused: only http and https links are opened");
         return;
@@ -176,6 +181,7 @@ void DesktopHost::openUrl(const std::string& link) {
 
 void DesktopHost::shareScore(std::int64_t score) {
     const std::string text = shareText(score);
+    sharedTexts_.push_back(text);
     log_.log("share: " + text);
     messages_.show(text, "Share");
 }

@@ -73,8 +73,8 @@ DesktopPluginKit::DesktopPluginKit(engine::DebugLog& log, engine::MessageBox& me
 }
 
 const std::map<std::string, std::string>& DesktopPluginKit::leaderboards() {
-    static const std::map<std::string, std::string> boards = {{"ldb1", "total stars"},
-                                                              {"ldb2", "unlocked levels"}};
+    static const std::map<std::string, std::string> boards = {{"ldb1", "Total stars"},
+                                                              {"ldb2", "Levels unlocked"}};
     return boards;
 }
 
@@ -148,6 +148,7 @@ void DesktopPluginKit::Review::init(const std::string& configuration) {
 
 void DesktopPluginKit::Review::show(bool immediately) {
     kit_.record(std::string("reviewPrompt.show ") + (immediately ? "true" : "false"));
+    kit_.messages_.show(kReviewPromptText, kReviewPromptTitle);
 }
 
 void DesktopPluginKit::DesktopAnalytics::init() {
@@ -195,8 +196,8 @@ void DesktopPluginKit::Services::showLeaderboards() {
     std::string text;
     for (const auto& [board, counts] : leaderboards()) {
         const auto best = kit_.bestScore(board);
-        text += (text.empty() ? "" : "\n") + board + " (" + counts +
-                "): " + (best ? std::to_string(*best) : std::string("no score yet"));
+        text += (text.empty() ? "" : "\n") + counts + ": " +
+                (best ? std::to_string(*best) : std::string("no score yet"));
     }
     kit_.messages_.show(text, "Leaderboards");
 }

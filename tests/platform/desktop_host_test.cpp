@@ -156,6 +156,21 @@ TEST_F(DesktopHostTest, OpenUrlStartsTheOpenerOnlyForWebLinks) {
     }
 }
 
+TEST_F(DesktopHostTest, AHeadlessHostRecordsWhatItIsAskedToOpenAndShareAndStartsNothing) {
+    auto headless = options();
+    headless.opensLinks = false;
+    DesktopHost host(log_, messages_, headless);
+    host.bridge().callStaticVoidMethod("OpenURL", "(Ljava/lang/String;)V",
+                                       std::string("https://example.com/more-games"));
+    host.bridge().callStaticVoidMethod("OpenURL", "(Ljava/lang/String;)V",
+                                       std::string("file:///etc/passwd"));
+    host.bridge().callStaticVoidMethod("OpenShareActivityWithScore", "(J)V", std::int64_t{3});
+    EXPECT_TRUE(launched_.empty());
+    EXPECT_EQ(host.requestedLinks(),
+              (std::vector<std::string>{"https://example.com/more-games", "file:///etc/passwd"}));
+    EXPECT_EQ(host.sharedTexts(), std::vector<std::string>{DesktopHost::shareText(3)});
+}
+
 TEST_F(DesktopHostTest, TheRealOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
     const fs::path bin = dir_.path() / "bin";
     const fs::path seen = dir_.path() / "seen.txt";

@@ -63,6 +63,28 @@ TEST_F(EndToEnd, FreshInstallationStartsOnTheSplashAndUnpacksIntoItsCache) {
     EXPECT_EQ(later.report["store"]["TotaleCoins"], 0);
 }
 
+// A headless run is a test: it never starts another program, whatever the game asks for.
+TEST_F(EndToEnd, MoreGamesInAHeadlessRunRecordsTheLinkAndStartsNoProgram) {
+    const fs::path bin = scratch.path() / "bin";
+    const fs::path started = scratch.path() / "started";
+    fs::create_directories(bin);
+    fixture::writeFile(bin / "xdg-open", "#!/bin/sh\ntouch '" + started.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const fs::path script = scratch.path() / "more-games.txt";
+    // The more-games button at the title screen's top right, twice.
+    fixture::writeFile(script, "await MainScreen\n+30 tap 973 703\n+40 tap 973 703\n+40 tap 1 1\n");
+    const GameRun run =
+        runGame("env", "PATH='" + bin.string() + ":/usr/bin:/bin' '" + KB_KICKBOUNCE_PROGRAM +
+                           "' --headless --script '" + script.string() + "' --data-dir '" +
+                           data().string() + "'");
+    ASSERT_EQ(run.status, 0) << run.report.dump(1);
+    EXPECT_EQ(run.report["layer"], "MainScreen");
+    ASSERT_EQ(run.report["links"].size(), 2u) << run.report["links"];
+    EXPECT_EQ(run.report["links"][0], KB_MORE_GAMES_LINK);
+    EXPECT_EQ(run.report["links"][1], KB_MORE_GAMES_LINK);
+    EXPECT_FALSE(fs::exists(started)) << "a headless run started xdg-open";
+}
+
 TEST_F(EndToEnd, FramesMatchFromRunToRun) {
     const std::string arguments = "--headless --frames 130 --dump-nodes --data-dir '";
     const GameRun a =
