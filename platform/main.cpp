@@ -46,7 +46,7 @@ namespace {
 
 constexpr const char* kGameName = "kickbounce";
 
-// The shipped resources live next to the program, wherever it was started from.
+// The directory of the running program, wherever it was started from.
 fs::path programDirectory(const char* argv0) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -54,6 +54,17 @@ fs::path programDirectory(const char* argv0) {
         return self.parent_path();
     }
     return fs::absolute(argv0, error).parent_path();
+}
+
+// A build runs from its build tree, with Resources/ beside the program; an installed game has
+// its data where the installation put it, at the same place relative to the program.
+fs::path shippedResources(const char* argv0) {
+    const fs::path program = programDirectory(argv0);
+    std::error_code error;
+    if (fs::is_directory(program / "Resources", error)) {
+        return program / "Resources";
+    }
+    return (program / KB_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 struct Directories {
@@ -65,7 +76,7 @@ struct Directories {
 std::optional<Directories> chooseDirectories(const platform::LaunchOptions& options,
                                              const char* argv0) {
     Directories directories;
-    directories.resources = programDirectory(argv0) / "Resources";
+    directories.resources = shippedResources(argv0);
     if (options.dataDirectory.empty()) {
         return directories;
     }
