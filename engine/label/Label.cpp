@@ -52,7 +52,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     }
     if (!label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment)) {
         Director::getInstance()->getLog().warn("Label: cannot use the font \"" + fontFile +
-                                              "\"; the label stays empty");
+                                               "\"; the label stays empty");
     }
     return finishOrDiscard(label, true);
 }

@@ -65,7 +65,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     const auto config = text ? parseParticlePlist(*text, error) : std::nullopt;
     if (!config) {
         director.getLog().warn("ParticleSystem: cannot read \"" + plistFile + "\" (" + error +
-                              "); it stays empty");
+                               "); it stays empty");
         emitter_ = ParticleEmitter();
         emitter_.stop();
         return false;

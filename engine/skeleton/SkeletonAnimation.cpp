@@ -85,14 +85,14 @@ bool SkeletonAnimation::loadFiles(const std::string& jsonFile, const std::string
                                                              scale, error);
     if (!skeleton_) {
         log.warn("SkeletonAnimation: cannot read \"" + jsonFile + "\" (" + error +
-                "); the node stays empty");
+                 "); the node stays empty");
         return false;
     }
     const auto atlasText = readText(atlasFile, error);
     const auto atlas = atlasText ? parseSkeletonAtlas(*atlasText, error) : std::nullopt;
     if (!atlas) {
         log.warn("SkeletonAnimation: cannot read \"" + atlasFile + "\" (" + error +
-                "); the node stays empty");
+                 "); the node stays empty");
         return false;
     }
     atlas_ = *atlas;
@@ -105,7 +105,7 @@ bool SkeletonAnimation::loadFiles(const std::string& jsonFile, const std::string
     skeletonQuads(*skeleton_, atlas_, evaluatePose(*skeleton_, {}), &unresolved);
     for (const std::string& slot : unresolved) {
         log.warn("SkeletonAnimation: slot \"" + slot + "\" of \"" + jsonFile +
-                "\" names an unknown attachment or region; it draws nothing");
+                 "\" names an unknown attachment or region; it draws nothing");
     }
     return true;
 }
