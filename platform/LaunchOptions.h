@@ -13,6 +13,9 @@ namespace platform {
 // What the command line asks of a run of the game.
 struct LaunchOptions {
     bool help = false;
+    bool version = false;
+    // Every line of the log on standard error, not only the warnings.
+    bool verbose = false;
     bool headless = false;
     // Headless frames are drawn offscreen as the window would draw them, for screenshots.
     bool render = false;
@@ -32,7 +35,8 @@ struct ParsedCommandLine {
     std::string error; // empty when the command line was understood
 };
 
-// `arguments` without the program's name.
+// `arguments` without the program's name. An option's value follows it ("--level 5") or is
+// joined to it ("--level=5").
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText(const std::string& program);

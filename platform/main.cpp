@@ -47,7 +47,7 @@ namespace {
 
 constexpr const char* kGameName = "kickbounce";
 
-// The shipped resources live next to the program, wherever it was started from.
+// The directory of the running program, wherever it was started from.
 fs::path programDirectory(const char* argv0) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -55,6 +55,17 @@ fs::path programDirectory(const char* argv0) {
         return self.parent_path();
     }
     return fs::absolute(argv0, error).parent_path();
+}
+
+// A build runs from its build tree, with Resources/ beside the program; an installed game has
+// its data where the installation put it, at the same place relative to the program.
+fs::path shippedResources(const char* argv0) {
+    const fs::path program = programDirectory(argv0);
+    std::error_code error;
+    if (fs::is_directory(program / "Resources", error)) {
+        return program / "Resources";
+    }
+    return (program / KB_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 struct Directories {
@@ -66,7 +77,7 @@ struct Directories {
 std::optional<Directories> chooseDirectories(const platform::LaunchOptions& options,
                                              const char* argv0) {
     Directories directories;
-    directories.resources = programDirectory(argv0) / "Resources";
+    directories.resources = shippedResources(argv0);
     if (options.dataDirectory.empty()) {
         return directories;
     }
@@ -180,8 +191,8 @@ std::string startLevel(platform::DesktopHost& host, int level) {
 platform::HeadlessDrawing offscreenDrawing(platform::SdlFrontEnd& frontEnd) {
     platform::SdlRenderer* renderer = frontEnd.renderer();
     return {[&frontEnd] {
-                if (const engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
-                    frontEnd.matchDesignSize(*view);
+                if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+                    frontEnd.prepareFrame(*view);
                 }
             },
             [renderer](const std::string& file) { renderer->requestScreenshot(file); },
@@ -203,8 +214,8 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     if (options.render) {
         // A driver the user chose (a visible one, to watch the run) is left alone.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        offscreen =
-            platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes, director->getLog());
+        offscreen = platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes,
+                                                director->getLog(), platform::kLandscapeFrame);
         if (offscreen == nullptr) {
             std::cerr << kGameName << ": --render: no offscreen drawing: "
                       << (director->getLog().lines().empty() ? std::string("SDL failed")
@@ -237,14 +248,41 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     return report["errors"].empty() ? 0 : 1;
 }
 
+// Without a display SDL falls back to a driver that shows nothing; a window nobody can see
+// would run until killed. Empty when the window is on a display, else what to tell the player.
+std::string missingDisplay() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((chosen != nullptr && *chosen != '\0') || (driver != "offscreen" && driver != "dummy")) {
+        return {};
+    }
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr ? std::string(value) : std::string();
+    };
+    if (const std::string display = named("DISPLAY"); !display.empty()) {
+        return "the display \"" + display + "\" could not be opened";
+    }
+    if (const std::string wayland = named("WAYLAND_DISPLAY"); !wayland.empty()) {
+        return "the Wayland display \"" + wayland + "\" could not be opened";
+    }
+    return "there is no display to show the window on (DISPLAY is not set)";
+}
+
 int runWindowed(const platform::LaunchOptions& options, const engine::GLContextAttrs& attributes,
                 platform::DesktopHost& host, GameApplication& application) {
     engine::Director* director = engine::Director::getInstance();
-    std::unique_ptr<platform::SdlFrontEnd> window =
-        platform::SdlFrontEnd::open(*director->getOpenGLView(), attributes, director->getLog());
+    std::unique_ptr<platform::SdlFrontEnd> window = platform::SdlFrontEnd::open(
+        *director->getOpenGLView(), attributes, director->getLog(), platform::kLandscapeFrame);
     if (window == nullptr) {
         std::cerr << kGameName << ": no window could be opened; try --headless\n";
         return 1;
+    }
+    if (const std::string missing = missingDisplay(); !missing.empty()) {
+        std::cerr << kGameName << ": " << missing
+                  << "; start it in a desktop session, or use --headless\n";
+        return 2;
     }
     window->installServices(*director);
     tellWhenProgressIsNotSaved(*director);
@@ -271,8 +309,10 @@ int runGame(const platform::LaunchOptions& options, const Directories& directori
             const platform::ParsedScript& script) {
     engine::Director* director = engine::Director::getInstance();
     engine::DebugLog& log = director->getLog();
-    // A headless run hands its whole log to the report; standard output carries only that.
-    log.setEchoToStderr(!options.headless);
+    // The terminal gets what went wrong; the whole log is in a headless run's report, whose
+    // standard output carries only that.
+    log.setEcho(options.verbose ? engine::DebugLog::Echo::Everything
+                                : engine::DebugLog::Echo::Warnings);
 
     auto files = std::make_unique<engine::FileSystem>(kGameName, directories.resources.string());
     if (!directories.writable.empty()) {
@@ -296,7 +336,8 @@ int runGame(const platform::LaunchOptions& options, const Directories& directori
     platform::DirectorMessageBox messages;
     auto host = std::make_unique<platform::DesktopHost>(
         log, messages,
-        platform::DesktopHost::Options{directories.cache, directories.resources, {}});
+        platform::DesktopHost::Options{
+            directories.cache, directories.resources, {}, !options.headless});
     auto kit = std::make_unique<platform::DesktopPluginKit>(
         log, messages, writable, director->getKeyValueStore().database());
     engine::HostBridge::setCurrent(&host->bridge());
@@ -334,6 +375,10 @@ int startFromCommandLine(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::cout << platform::usageText(argv[0]);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << kGameName << " " << KB_VERSION << "\n";
         return 0;
     }
     const std::optional<platform::ParsedScript> script = readScript(parsed.options.script);

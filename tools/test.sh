@@ -15,14 +15,32 @@ sources() {
 }
 sources | xargs -0 -r clang-format-14 --dry-run --Werror
 jobs=$(nproc)
+# ctest itself stays quiet: each build's tests end in kb_test_summary's account (every failure
+# with what it printed, every skipped test with its reason, one closing line), and the script
+# ends in one line for everything.
+closing=()
 for preset in debug asan; do
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
+    echo "test.sh: building $preset"
+    cmake --build --preset "$preset" -j "$jobs" -- --quiet
+    echo "test.sh: running the $preset tests"
+    results="build/$preset/test-results.xml"
+    rm -f "$results"
+    ctest --preset "$preset" -j "$jobs" --quiet --output-junit test-results.xml || true
+    status=0
+    account=$("build/$preset/tools/kb_test_summary" "$preset" "$results") || status=$?
+    echo "$account"
+    if [ $status -ne 0 ]; then
+        echo "test.sh: the $preset tests failed" >&2
+        exit 1
+    fi
+    closing+=("$(tail -n 1 <<<"$account")")
 done
 # The fuzz targets, 20 s each, where clang is there to build them.
 if command -v clang++ >/dev/null 2>&1; then
     bash tools/fuzz.sh 20
+    closing+=("fuzz: 20 s per target, no failure")
 else
-    echo "test.sh: no clang++, the fuzz targets are skipped"
+    closing+=("fuzz: skipped, no clang++")
 fi
+(IFS=';'; echo "test.sh: everything passed. ${closing[*]}" | sed 's/;/; /g')

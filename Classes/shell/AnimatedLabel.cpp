@@ -27,7 +27,7 @@ AnimatedLabel* AnimatedLabel::createWithTTF(const std::string& text, const std::
         });
 }
 
-int AnimatedLabel::letterCount() const {
+int AnimatedLabel::numLetters() const {
     int count = 0;
     while (getLetter(count) != nullptr) {
         ++count;
@@ -37,7 +37,7 @@ int AnimatedLabel::letterCount() const {
 
 void AnimatedLabel::animateInFlyInFromTop(float duration) {
     const float rise = engine::Director::getInstance()->getVisibleSize().height / getScaleY();
-    const int count = letterCount();
+    const int count = numLetters();
     for (int i = 0; i < count; ++i) {
         engine::Sprite* letter = getLetter(i);
         letter->setPosition(letter->getPosition() + engine::Vec2{0.0f, rise});
@@ -49,7 +49,7 @@ void AnimatedLabel::animateInFlyInFromTop(float duration) {
 void AnimatedLabel::runActionOnAllSpritesSequentially(engine::FiniteTimeAction* action,
                                                       float duration, bool removeWhenDone,
                                                       engine::FiniteTimeAction* callback) {
-    const int count = letterCount();
+    const int count = numLetters();
     if (count < 2) {
         engine::Director::getInstance()->getLog().log(
             "AnimatedLabel - runActionOnAllSpritesSequentially() requires at least 2 children to "

@@ -16,6 +16,9 @@ public:
                                         engine::TextHAlignment hAlignment,
                                         engine::TextVAlignment vAlignment);
 
+    // Letters from index 0 up to the first index that has no letter sprite.
+    int numLetters() const;
+
     // Raises every letter by one screen height and lets them fall back one after another, the
     // starts spread over `duration`; each fall lasts 1 s.
     void animateInFlyInFromTop(float duration);
@@ -28,8 +31,4 @@ public:
 
 protected:
     AnimatedLabel() = default;
-
-private:
-    // Letters from index 0 up to the first index that has no letter sprite.
-    int letterCount() const;
 };

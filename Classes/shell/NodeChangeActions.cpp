@@ -49,3 +49,19 @@ void SetLocalZOrderAction::execute() {
         target_->setLocalZOrder(zOrder_);
     }
 }
+
+SetGlobalZOrderAction* SetGlobalZOrderAction::create(int zOrder) {
+    auto* action = new SetGlobalZOrderAction(zOrder);
+    action->autorelease();
+    return action;
+}
+
+SetGlobalZOrderAction* SetGlobalZOrderAction::clone() const {
+    return create(zOrder_);
+}
+
+void SetGlobalZOrderAction::execute() {
+    if (target_ != nullptr) {
+        target_->setGlobalZOrder(zOrder_);
+    }
+}

@@ -45,3 +45,16 @@ private:
 
     int zOrder_;
 };
+
+// Moves its node to another place in the scene's global drawing order.
+class SetGlobalZOrderAction : public engine::ActionInstant {
+public:
+    static SetGlobalZOrderAction* create(int zOrder);
+    SetGlobalZOrderAction* clone() const override;
+
+private:
+    explicit SetGlobalZOrderAction(int zOrder) : zOrder_(zOrder) {}
+    void execute() override;
+
+    int zOrder_;
+};

@@ -51,8 +51,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
         return finishOrDiscard(label, false);
     }
     if (!label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment)) {
-        Director::getInstance()->getLog().log("Label: cannot use the font \"" + fontFile +
-                                              "\"; the label stays empty");
+        Director::getInstance()->getLog().warn("Label: cannot use the font \"" + fontFile +
+                                               "\"; the label stays empty");
     }
     return finishOrDiscard(label, true);
 }

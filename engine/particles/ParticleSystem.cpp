@@ -64,8 +64,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     std::string error = "not found";
     const auto config = text ? parseParticlePlist(*text, error) : std::nullopt;
     if (!config) {
-        director.getLog().log("ParticleSystem: cannot read \"" + plistFile + "\" (" + error +
-                              "); it stays empty");
+        director.getLog().warn("ParticleSystem: cannot read \"" + plistFile + "\" (" + error +
+                               "); it stays empty");
         emitter_ = ParticleEmitter();
         emitter_.stop();
         return false;

@@ -29,7 +29,7 @@ Texture* TextureCache::addImage(const std::string& filename) {
     const std::string path = files_.fullPathForFilename(filename);
     Texture* texture = path.empty() ? nullptr : Texture::createWithFile(path, checksumsFor(path));
     if (texture == nullptr) {
-        log_.log("warning: cannot load image \"" + filename + "\"");
+        log_.warn("cannot load image \"" + filename + "\"");
         return nullptr;
     }
     texture->retain();

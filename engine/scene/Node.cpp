@@ -429,13 +429,18 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld,
     }
     const AffineTransform toWorld = parentToWorld.after(getNodeToParentTransform());
     const auto opacity = static_cast<std::uint8_t>(opacity_ * parentOpacity / 255);
+    // A child with a global z-order is drawn by its scene, in the scene's order.
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) {
-        (*child)->visit(renderer, toWorld, opacity);
+        if ((*child)->globalZOrder_ == 0) {
+            (*child)->visit(renderer, toWorld, opacity);
+        }
     }
     draw(renderer, toWorld, opacity);
     for (; child != children_.end(); ++child) {
-        (*child)->visit(renderer, toWorld, opacity);
+        if ((*child)->globalZOrder_ == 0) {
+            (*child)->visit(renderer, toWorld, opacity);
+        }
     }
 }
 

@@ -30,7 +30,8 @@ class Touch;
 // bottom-left corner at its position but still turns and scales about its anchor.
 //
 // Order: children draw by z-order, equal z-orders in the order they were added; a child
-// with a negative z-order draws below its parent.
+// with a negative z-order draws below its parent. A global z-order takes a node out of that
+// order into the scene's (see setGlobalZOrder).
 class Node : public Ref {
 public:
     static Node* create();
@@ -93,6 +94,11 @@ public:
     int getTag() const { return tag_; }
     void setLocalZOrder(int zOrder);
     int getLocalZOrder() const { return zOrder_; }
+    // Order across the whole scene: a node whose global z-order is not 0 is drawn, with its
+    // children, apart from its siblings: below 0 before the rest of the scene, above 0 after
+    // it, lower values first and equal ones in the order the tree gives.
+    void setGlobalZOrder(int zOrder) { globalZOrder_ = zOrder; }
+    int getGlobalZOrder() const { return globalZOrder_; }
 
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int zOrder);
@@ -196,6 +202,7 @@ private:
     Color3B color_ = colors::white;
     int tag_ = -1;
     int zOrder_ = 0;
+    int globalZOrder_ = 0;
     std::uint64_t arrival_ = 0;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

@@ -5,6 +5,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Scene* Scene::create() {
@@ -74,6 +76,45 @@ void Scene::stepPhysics(float dt) {
         if (node != nullptr && body->isDynamic()) {
             node->followBody();
         }
+    }
+}
+
+void Scene::visit(Renderer& renderer, const AffineTransform& parentToWorld,
+                  std::uint8_t parentOpacity) {
+    if (!isVisible()) {
+        return;
+    }
+    std::vector<ApartDraw> apart;
+    collectApartDraws(*this, parentToWorld.after(getNodeToParentTransform()),
+                      static_cast<std::uint8_t>(getOpacity() * parentOpacity / 255), apart);
+    std::stable_sort(apart.begin(), apart.end(), [](const ApartDraw& a, const ApartDraw& b) {
+        return a.node->globalZOrder_ < b.node->globalZOrder_;
+    });
+    auto below = apart.begin();
+    for (; below != apart.end() && below->node->globalZOrder_ < 0; ++below) {
+        below->node->visit(renderer, below->parentToWorld, below->parentOpacity);
+    }
+    Node::visit(renderer, parentToWorld, parentOpacity);
+    for (auto above = below; above != apart.end(); ++above) {
+        above->node->visit(renderer, above->parentToWorld, above->parentOpacity);
+    }
+}
+
+// In the order the tree is drawn, hidden branches left out.
+void Scene::collectApartDraws(const Node& parent, const AffineTransform& toWorld,
+                              std::uint8_t opacity, std::vector<ApartDraw>& apart) {
+    const auto visitOrder = [&](Node* child) {
+        if (!child->visible_) {
+            return;
+        }
+        if (child->globalZOrder_ != 0) {
+            apart.push_back({child, toWorld, opacity});
+        }
+        collectApartDraws(*child, toWorld.after(child->getNodeToParentTransform()),
+                          static_cast<std::uint8_t>(child->opacity_ * opacity / 255), apart);
+    };
+    for (Node* child : parent.children_) {
+        visitOrder(child);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -22,11 +24,25 @@ public:
     PhysicsWorld* getPhysicsWorld() const { return physicsWorld_.get(); }
     void stepPhysics(float dt);
 
+    // The tree in its order, with the nodes that have a global z-order drawn before it (below
+    // 0) and after it (above 0).
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld,
+               std::uint8_t parentOpacity) override;
+
 protected:
     Scene();
     ~Scene() override;
 
 private:
+    // A node drawn apart from its siblings, with what its parent hands it.
+    struct ApartDraw {
+        Node* node;
+        AffineTransform parentToWorld;
+        std::uint8_t parentOpacity;
+    };
+    static void collectApartDraws(const Node& parent, const AffineTransform& toWorld,
+                                  std::uint8_t opacity, std::vector<ApartDraw>& apart);
+
     std::unique_ptr<PhysicsWorld> physicsWorld_;
 };
 

@@ -84,15 +84,15 @@ bool SkeletonAnimation::loadFiles(const std::string& jsonFile, const std::string
     skeleton_ = director->getSkeletonDataCache().getSkeleton(director->getFileSystem(), jsonFile,
                                                              scale, error);
     if (!skeleton_) {
-        log.log("SkeletonAnimation: cannot read \"" + jsonFile + "\" (" + error +
-                "); the node stays empty");
+        log.warn("SkeletonAnimation: cannot read \"" + jsonFile + "\" (" + error +
+                 "); the node stays empty");
         return false;
     }
     const auto atlasText = readText(atlasFile, error);
     const auto atlas = atlasText ? parseSkeletonAtlas(*atlasText, error) : std::nullopt;
     if (!atlas) {
-        log.log("SkeletonAnimation: cannot read \"" + atlasFile + "\" (" + error +
-                "); the node stays empty");
+        log.warn("SkeletonAnimation: cannot read \"" + atlasFile + "\" (" + error +
+                 "); the node stays empty");
         return false;
     }
     atlas_ = *atlas;
@@ -104,8 +104,8 @@ bool SkeletonAnimation::loadFiles(const std::string& jsonFile, const std::string
     std::vector<std::string> unresolved;
     skeletonQuads(*skeleton_, atlas_, evaluatePose(*skeleton_, {}), &unresolved);
     for (const std::string& slot : unresolved) {
-        log.log("SkeletonAnimation: slot \"" + slot + "\" of \"" + jsonFile +
-                "\" names an unknown attachment or region; it draws nothing");
+        log.warn("SkeletonAnimation: slot \"" + slot + "\" of \"" + jsonFile +
+                 "\" names an unknown attachment or region; it draws nothing");
     }
     return true;
 }
@@ -128,7 +128,7 @@ bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
     }
     const AnimationData* animation = skeleton_ ? skeleton_->findAnimation(name) : nullptr;
     if (animation == nullptr) {
-        Director::getInstance()->getLog().log("SkeletonAnimation: no animation \"" + name + "\"");
+        Director::getInstance()->getLog().warn("SkeletonAnimation: no animation \"" + name + "\"");
     }
     tracks_[index] = {animation, 0.0f, loop};
     refreshPose();

@@ -295,8 +295,9 @@ KeyValueStore::KeyValueStore(fs::path file, DebugLog& log, Waits waits)
 
 KeyValueStore::~KeyValueStore() {
     if (!finishWrites()) {
-        log_.log("key-value store " + file_.string() + ": " + std::to_string(unsavedKeys().size()) +
-                 " values could not be saved (" + saveProblem_ + ") and are lost");
+        log_.warn("key-value store " + file_.string() + ": " +
+                  std::to_string(unsavedKeys().size()) + " values could not be saved (" +
+                  saveProblem_ + ") and are lost");
     }
 }
 
@@ -349,8 +350,8 @@ void KeyValueStore::openOrRecover() {
     unusable_ = pathTooLong(file_);
     if (!unusable_.empty()) {
         inMemory_ = true;
-        log_.log("key-value store " + file_.string() + " cannot be opened: " + unusable_ +
-                 "; progress will not be saved");
+        log_.warn("key-value store " + file_.string() + " cannot be opened: " + unusable_ +
+                  "; progress will not be saved");
         openFreshInMemory();
         return;
     }
@@ -379,20 +380,20 @@ void KeyValueStore::openOrRecover() {
                                 " cannot be opened for writing (" + reason +
                                 "); the file is left as it is";
     if (pathExists(file_) && openCopyInMemory()) {
-        log_.log(opening + ", its progress is read into memory: progress will not be saved "
-                           "until the file takes writes");
+        log_.warn(opening + ", its progress is read into memory: progress will not be saved "
+                            "until the file takes writes");
         return;
     }
     connection_ = {};
     if (!isBusy(rc)) {
         unusable_ = reason;
     }
-    log_.log(opening + ": progress will not be saved until the file takes writes");
+    log_.warn(opening + ": progress will not be saved until the file takes writes");
     openFreshInMemory();
 }
 
 void KeyValueStore::recoverCorruptFile(const std::string& reason) {
-    log_.log("key-value store " + file_.string() + " is corrupt (" + reason + ")");
+    log_.warn("key-value store " + file_.string() + " is corrupt (" + reason + ")");
     const fs::path salvage = file_.string() + ".salvage";
     const std::optional<int> salvaged = salvageRows(salvage);
     std::error_code error;
@@ -400,9 +401,9 @@ void KeyValueStore::recoverCorruptFile(const std::string& reason) {
         if (salvaged && *salvaged > 0) {
             fs::rename(salvage, file_, error);
             if (!error) {
-                log_.log("key-value store " + file_.string() + ": the " +
-                         std::to_string(*salvaged) +
-                         " values that could still be read are kept in the fresh store");
+                log_.warn("key-value store " + file_.string() + ": the " +
+                          std::to_string(*salvaged) +
+                          " values that could still be read are kept in the fresh store");
             }
         }
         fs::remove(salvage, error);
@@ -412,7 +413,7 @@ void KeyValueStore::recoverCorruptFile(const std::string& reason) {
         connection_ = {};
     }
     fs::remove(salvage, error);
-    log_.log("key-value store kept in memory for this run: progress will not be saved");
+    log_.warn("key-value store kept in memory for this run: progress will not be saved");
     inMemory_ = true;
     openProblem_ = reason;
     openFreshInMemory();
@@ -480,7 +481,7 @@ std::optional<int> KeyValueStore::salvageRows(const fs::path& into) const {
 void KeyValueStore::openFreshInMemory() {
     if (open(connection_, ":memory:", waits_.write) != SQLITE_OK) {
         connection_ = {};
-        log_.log("key-value store unavailable: every key reads 0");
+        log_.warn("key-value store unavailable: every key reads 0");
     }
 }
 
@@ -528,8 +529,8 @@ bool KeyValueStore::moveAside() {
     std::error_code error;
     fs::rename(file_, aside, error);
     if (error) {
-        log_.log("key-value store " + file_.string() + " could not be moved aside (" +
-                 error.message() + ")");
+        log_.warn("key-value store " + file_.string() + " could not be moved aside (" +
+                  error.message() + ")");
         return false;
     }
     for (const char* suffix : kCompanions) {
@@ -538,8 +539,8 @@ bool KeyValueStore::moveAside() {
             fs::rename(companion, aside.string() + suffix, error);
         }
     }
-    log_.log("key-value store " + file_.string() + " moved aside to " + aside.string() +
-             "; starting a fresh store");
+    log_.warn("key-value store " + file_.string() + " moved aside to " + aside.string() +
+              "; starting a fresh store");
     return true;
 }
 
@@ -573,16 +574,16 @@ bool KeyValueStore::reopenFile(std::chrono::milliseconds wait) {
 
 void KeyValueStore::logFailure(const std::string& what) const {
     sqlite3* db = connection_.db.get();
-    log_.log("key-value store: " + what + " failed (" +
-             (db != nullptr ? std::string(sqlite3_errmsg(db)) : std::string("no database")) + ")");
+    log_.warn("key-value store: " + what + " failed (" +
+              (db != nullptr ? std::string(sqlite3_errmsg(db)) : std::string("no database")) + ")");
 }
 
 std::optional<KeyValueStore::Entry> KeyValueStore::rowEntry(sqlite3_stmt* statement) const {
     auto entry = entryFromRow(statement);
     if (!entry && !skippedRowLogged_) {
         skippedRowLogged_ = true;
-        log_.log("key-value store " + file_.string() +
-                 ": skipped a row it cannot have written (no key, type or value)");
+        log_.warn("key-value store " + file_.string() +
+                  ": skipped a row it cannot have written (no key, type or value)");
     }
     return entry;
 }
@@ -680,9 +681,9 @@ void KeyValueStore::noteSaveProblem(const std::string& reason) {
     saveProblem_ = reason.empty() ? std::string("the file cannot be written") : reason;
     if (!saveProblemLogged_) {
         saveProblemLogged_ = true;
-        log_.log("key-value store " + file_.string() + " cannot be written (" + saveProblem_ +
-                 "): progress is not being saved for now; it is kept in memory and written "
-                 "once the store takes writes again");
+        log_.warn("key-value store " + file_.string() + " cannot be written (" + saveProblem_ +
+                  "): progress is not being saved for now; it is kept in memory and written "
+                  "once the store takes writes again");
     }
     if (tellSaveProblem_ && !saveProblemTold_) {
         saveProblemTold_ = true;
@@ -739,7 +740,7 @@ void KeyValueStore::commit(const Batch& batch) {
     for (const Entry& entry : batch.writes_) {
         const float* real = std::get_if<float>(&entry.value);
         if (real != nullptr && std::isnan(*real)) {
-            log_.log("key-value store: refused to store NaN under \"" + entry.key + "\"");
+            log_.warn("key-value store: refused to store NaN under \"" + entry.key + "\"");
             continue;
         }
         kept.writes_.push_back(entry);

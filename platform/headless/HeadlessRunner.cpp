@@ -203,6 +203,12 @@ nlohmann::json HeadlessRunner::report() const {
     nlohmann::json out;
     out["frames"] = frame_;
     out["layer"] = layerClassName(stage.getRunningScene());
+    if (const engine::GLView* view = stage.getOpenGLView()) {
+        const engine::Size frame = view->getFrameSize();
+        const engine::Size design = view->getDesignResolutionSize();
+        out["view"] = {{"frame", {frame.width, frame.height}},
+                       {"design", {design.width, design.height}}};
+    }
     if (run_.addGameValues) {
         run_.addGameValues(out);
     }
@@ -213,6 +219,8 @@ nlohmann::json HeadlessRunner::report() const {
     }
     out["screens"] = kit_.screenNames();
     out["leaderboards"] = scoreSubmissions(kit_.submissions());
+    out["links"] = host_.requestedLinks();
+    out["shares"] = host_.sharedTexts();
     if (const auto* messages =
             dynamic_cast<const engine::RecordingMessageBox*>(&stage.getMessageBox())) {
         out["messages"] = shownMessages(messages->shown());

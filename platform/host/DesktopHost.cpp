@@ -78,7 +78,7 @@ DesktopHost::DesktopHost(engine::DebugLog& log, engine::MessageBox& messages, Op
     if (!options_.launcher) {
         options_.launcher = spawnAndForget;
     }
-    bridge_.setLogSink([this](const std::string& line) { log_.log(line); });
+    bridge_.setLogSink([this](const std::string& line) { log_.warn(line); });
     registerMethods();
 }
 
@@ -156,7 +156,7 @@ std::string DesktopHost::shareText(std::int64_t score) {
 void DesktopHost::unzipResources(const std::string& key) {
     waitForPendingWork();
     unpacker_ = std::make_unique<ResourceUnpacker>(
-        archivePath(), cacheDirectory(), [this](const std::string& line) { log_.log(line); });
+        archivePath(), cacheDirectory(), [this](const std::string& line) { log_.warn(line); });
     unpacker_->unpackInBackground(key, [this](bool success, const std::string& failure) {
         {
             const std::lock_guard<std::mutex> hold(unpackFailureMutex_);
@@ -166,8 +166,8 @@ void DesktopHost::unzipResources(const std::string& key) {
             tellWhyUnpackingFailed(failure);
         }
         if (!bridge_.callNativeCallback(kUnzipCallback, success)) {
-            log_.log(std::string("resource unpack finished but nobody listens for ") +
-                     kUnzipCallback);
+            log_.warn(std::string("resource unpack finished but nobody listens for ") +
+                      kUnzipCallback);
         }
     });
 }
@@ -183,17 +183,23 @@ std::string DesktopHost::lastUnpackFailure() const {
 }
 
 void DesktopHost::openUrl(const std::string& link) {
+    requestedLinks_.push_back(link);
+    if (!options_.opensLinks) {
+        log_.log("OpenURL: a headless run opens no link");
+        return;
+    }
     if (!isOpenableLink(link)) {
-        log_.log("OpenURL refused: only http and https links are opened");
+        log_.warn("OpenURL refused: only http and https links are opened");
         return;
     }
     if (!options_.launcher({"xdg-open", link})) {
-        log_.log("OpenURL: could not start xdg-open");
+        log_.warn("OpenURL: could not start xdg-open");
     }
 }
 
 void DesktopHost::shareScore(std::int64_t score) {
     const std::string text = shareText(score);
+    sharedTexts_.push_back(text);
     log_.log("share: " + text);
     messages_.show(text, "Share");
 }

@@ -19,7 +19,8 @@ class MessageBox;
 namespace platform {
 
 // What the phone's host app does for the game, done on the desktop: the cache directory, the
-// resource unpacking, opening links, sharing a score. The front end creates it, installs
+// resource unpacking, opening links (with the desktop's opener, xdg-open), sharing a score (a
+// message box with the text a phone would share). The front end creates it, installs
 // `bridge()` as the process's host (engine::HostBridge::setCurrent) and removes it again before
 // the host goes away.
 class DesktopHost {
@@ -31,6 +32,8 @@ public:
         std::filesystem::path cacheDirectory;    // empty: defaultCacheDirectory()
         std::filesystem::path resourceDirectory; // where the resource archive lives
         Launcher launcher;                       // empty: spawn and forget
+        // A headless run never starts another program: links are only recorded.
+        bool opensLinks = true;
     };
 
     static constexpr const char* kArchiveName = "kickbounce-resources.zip";
@@ -55,6 +58,9 @@ public:
 
     // Why the last unpack failed, as the player was told; empty after one that succeeded.
     std::string lastUnpackFailure() const;
+    // What the game asked to open and to share, in order, for the headless report.
+    const std::vector<std::string>& requestedLinks() const { return requestedLinks_; }
+    const std::vector<std::string>& sharedTexts() const { return sharedTexts_; }
 
     // $XDG_CACHE_HOME, else ~/.cache, followed by the game's name.
     static std::filesystem::path defaultCacheDirectory();
@@ -75,6 +81,8 @@ private:
     // Written on the unpacking thread.
     mutable std::mutex unpackFailureMutex_;
     std::string lastUnpackFailure_;
+    std::vector<std::string> requestedLinks_;
+    std::vector<std::string> sharedTexts_;
     // Last, so a running unpack ends before the bridge it reports to goes away.
     std::unique_ptr<ResourceUnpacker> unpacker_;
 };

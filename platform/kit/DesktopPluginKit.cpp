@@ -67,14 +67,14 @@ DesktopPluginKit::DesktopPluginKit(engine::DebugLog& log, engine::MessageBox& me
     : log_(log), messages_(messages), writableDirectory_(std::move(writableDirectory)),
       database_(database) {
     if (database_ != nullptr && !createScoreTable()) {
-        log_.log(std::string("leaderboards kept for this run only: ") + sqlite3_errmsg(database_));
+        log_.warn(std::string("leaderboards kept for this run only: ") + sqlite3_errmsg(database_));
         database_ = nullptr;
     }
 }
 
 const std::map<std::string, std::string>& DesktopPluginKit::leaderboards() {
-    static const std::map<std::string, std::string> boards = {{"ldb1", "total stars"},
-                                                              {"ldb2", "unlocked levels"}};
+    static const std::map<std::string, std::string> boards = {{"ldb1", "Total stars"},
+                                                              {"ldb2", "Levels unlocked"}};
     return boards;
 }
 
@@ -91,7 +91,7 @@ void DesktopPluginKit::appendToAnalyticsLog(const std::string& line) {
     // Said once: a read-only disk would otherwise repeat it on every screen.
     if (!out && !analyticsLogFailed_) {
         analyticsLogFailed_ = true;
-        log_.log("analytics log cannot be written in " + writableDirectory_.string());
+        log_.warn("analytics log cannot be written in " + writableDirectory_.string());
     }
 }
 
@@ -115,8 +115,8 @@ void DesktopPluginKit::storeScore(const ScoreSubmission& submission) {
         sqlite3_bind_int64(insert.get(), 2, submission.score) != SQLITE_OK ||
         sqlite3_bind_text(insert.get(), 3, now.c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK ||
         sqlite3_step(insert.get()) != SQLITE_DONE) {
-        log_.log("score for " + submission.leaderboard +
-                 " not stored: " + sqlite3_errmsg(database_));
+        log_.warn("score for " + submission.leaderboard +
+                  " not stored: " + sqlite3_errmsg(database_));
     }
 }
 
@@ -148,6 +148,7 @@ void DesktopPluginKit::Review::init(const std::string& configuration) {
 
 void DesktopPluginKit::Review::show(bool immediately) {
     kit_.record(std::string("reviewPrompt.show ") + (immediately ? "true" : "false"));
+    kit_.messages_.show(kReviewPromptText, kReviewPromptTitle);
 }
 
 void DesktopPluginKit::DesktopAnalytics::init() {
@@ -182,7 +183,7 @@ void DesktopPluginKit::Services::signIn(bool interactive) {
 void DesktopPluginKit::Services::submitScore(const std::string& leaderboard, std::int64_t score) {
     kit_.record("gameServices.submitScore " + leaderboard + " " + std::to_string(score));
     if (!leaderboards().contains(leaderboard)) {
-        kit_.log_.log("score for unknown leaderboard " + leaderboard + " dropped");
+        kit_.log_.warn("score for unknown leaderboard " + leaderboard + " dropped");
         return;
     }
     const ScoreSubmission submission{leaderboard, score};
@@ -195,8 +196,8 @@ void DesktopPluginKit::Services::showLeaderboards() {
     std::string text;
     for (const auto& [board, counts] : leaderboards()) {
         const auto best = kit_.bestScore(board);
-        text += (text.empty() ? "" : "\n") + board + " (" + counts +
-                "): " + (best ? std::to_string(*best) : std::string("no score yet"));
+        text += (text.empty() ? "" : "\n") + counts + ": " +
+                (best ? std::to_string(*best) : std::string("no score yet"));
     }
     kit_.messages_.show(text, "Leaderboards");
 }

@@ -27,10 +27,16 @@ struct ScoreSubmission {
 // The plug-in kit on the desktop, with no network behind it. Analytics go to an append-only
 // "analytics.log" in the writable directory; sign-in always succeeds with a local profile; the
 // two leaderboards keep every submitted score in the game's own database, so the best one
-// survives restarts. Every call is also kept in memory for the headless report.
+// survives restarts, and show the best of each in a message box; the review prompt is a message
+// box saying what a phone would do. Every call is also kept in memory for the headless report.
 class DesktopPluginKit final : public engine::PluginKit {
 public:
     static constexpr const char* kAnalyticsLog = "analytics.log";
+    // The review prompt: a phone would show its store's rating dialog here.
+    static constexpr const char* kReviewPromptTitle = "Rate Kickbounce";
+    static constexpr const char* kReviewPromptText =
+        "On a phone, the store would now ask you to rate Kickbounce and write a review. The "
+        "desktop game has no store behind it, so there is nothing to rate here.";
 
     // `database` is the key-value store's connection and must outlive the kit; with none, the
     // scores last for this run only.
@@ -52,7 +58,8 @@ public:
     bool isSignedIn() const { return signedIn_; }
     const std::string& playerName() const { return playerName_; }
 
-    // "ldb1" (total stars) and "ldb2" (unlocked levels), with what each one counts.
+    // "ldb1" and "ldb2", the names the game submits to, with what each one counts in the
+    // player's words ("Total stars", "Levels unlocked").
     static const std::map<std::string, std::string>& leaderboards();
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudioEngine.h"
 
 #include "engine/base/DebugLog.h"
+#include "platform/sdl/QuietStandardError.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -62,6 +63,9 @@ SdlAudioEngine::~SdlAudioEngine() {
 }
 
 bool SdlAudioEngine::openDevice() {
+    // What the libraries say while they look for a device stays out of the terminal unless
+    // every line of the log is asked for; the outcome is logged below either way.
+    const QuietStandardError quiet(log_.echo() != engine::DebugLog::Echo::Everything);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.logf("no sound device (%s); sound stays silent", SDL_GetError());
         return false;
@@ -72,7 +76,7 @@ bool SdlAudioEngine::openDevice() {
         return false;
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        log_.logf("mp3 decoding is unavailable (%s)", Mix_GetError());
+        log_.warnf("mp3 decoding is unavailable (%s)", Mix_GetError());
     }
     Mix_AllocateChannels(kChannels);
     Mix_VolumeMusic(mixerVolume(musicVolume_));
@@ -81,7 +85,7 @@ bool SdlAudioEngine::openDevice() {
 
 void SdlAudioEngine::warnOnce(const std::string& key, const std::string& line) {
     if (warned_.insert(key).second) {
-        log_.log(line);
+        log_.warn(line);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/director/GLView.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/TextureCache.h"
+#include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -45,17 +46,24 @@ bool wantsSoftwareRenderer() {
 
 } // namespace
 
-std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(const engine::GLView& view,
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(engine::GLView& view,
                                                const engine::GLContextAttrs& request,
-                                               engine::DebugLog& log) {
+                                               engine::DebugLog& log,
+                                               std::optional<engine::Size> frameShape) {
+    // Display and GL libraries print what they try on the way straight to standard error.
+    const QuietStandardError quiet(log.echo() != engine::DebugLog::Echo::Everything);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.logf("no video for a window: %s", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd(log));
+    frontEnd->frameShape_ = frameShape;
     if (!frontEnd->createWindow(view, request)) {
         return nullptr;
     }
+    // The game reads its frame at launch, before the first frame is prepared.
+    const PixelBox frame = frontEnd->frameBox();
+    view.setFrameSize(static_cast<float>(frame.width), static_cast<float>(frame.height));
     return frontEnd;
 }
 
@@ -93,7 +101,7 @@ bool SdlFrontEnd::createWindow(const engine::GLView& view, const engine::GLConte
         window_ = nullptr;
     }
     if (window_ == nullptr) {
-        log_.logf("the window could not be created: %s", SDL_GetError());
+        log_.warnf("the window could not be created: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
@@ -214,6 +222,41 @@ void SdlFrontEnd::matchDesignSize(const engine::GLView& view) {
     }
 }
 
+PixelBox SdlFrontEnd::frameIn(int width, int height) const {
+    return frameShape_ ? letterbox(width, height, *frameShape_)
+                       : PixelBox{0, 0, std::max(1, width), std::max(1, height)};
+}
+
+PixelBox SdlFrontEnd::frameBox() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return frameIn(width, height);
+}
+
+engine::Vec2 SdlFrontEnd::toFrame(int x, int y) const {
+    const PixelBox frame = frameBox();
+    return {static_cast<float>(x - frame.x), static_cast<float>(y - frame.y)};
+}
+
+void SdlFrontEnd::prepareFrame(engine::GLView& view) {
+    const PixelBox frame = frameBox();
+    const engine::Size size{static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    if (view.getFrameSize() != size) {
+        view.setFrameSize(size.width, size.height);
+    }
+    if (frameShape_) {
+        // The drawing's pixels may be finer than the window's (a high-density screen).
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const PixelBox drawn = frameIn(width, height);
+        const SDL_Rect viewport{drawn.x, drawn.y, drawn.width, drawn.height};
+        SDL_RenderSetViewport(renderer_, &viewport);
+    }
+    matchDesignSize(view);
+}
+
 bool SdlFrontEnd::pumpEvents(engine::GLView& view, const LifeCycle& hooks) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -225,23 +268,21 @@ bool SdlFrontEnd::pumpEvents(engine::GLView& view, const LifeCycle& hooks) {
             handleWindowEvent(event.window, view, hooks);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_ &&
+                frameBox().contains(event.button.x, event.button.y)) {
                 mouseDown_ = true;
-                view.handleTouchBegan(
-                    0, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                view.handleTouchBegan(0, toFrame(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_) {
-                view.handleTouchMoved(
-                    0, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                view.handleTouchMoved(0, toFrame(event.motion.x, event.motion.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                view.handleTouchEnded(
-                    0, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                view.handleTouchEnded(0, toFrame(event.button.x, event.button.y));
             }
             break;
         default:
@@ -260,10 +301,12 @@ void SdlFrontEnd::handleWindowEvent(const SDL_WindowEvent& event, engine::GLView
     case SDL_WINDOWEVENT_CLOSE:
         closed_ = true;
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
         // Touches are converted with the frame as it is when they arrive.
-        view.setFrameSize(static_cast<float>(event.data1), static_cast<float>(event.data2));
+        const PixelBox frame = frameIn(event.data1, event.data2);
+        view.setFrameSize(static_cast<float>(frame.width), static_cast<float>(frame.height));
         break;
+    }
     case SDL_WINDOWEVENT_MINIMIZED:
         if (!minimised_) {
             minimised_ = true;
@@ -287,17 +330,20 @@ void SdlFrontEnd::handleWindowEvent(const SDL_WindowEvent& event, engine::GLView
     }
 }
 
+bool SdlFrontEnd::runFrame(engine::Director& director, const LifeCycle& hooks) {
+    engine::GLView* view = director.getOpenGLView();
+    if (view == nullptr || !pumpEvents(*view, hooks) || view->isEnded()) {
+        return false;
+    }
+    prepareFrame(*view);
+    director.mainLoop();
+    return true;
+}
+
 void SdlFrontEnd::run(engine::Director& director, const LifeCycle& hooks) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    while (true) {
-        engine::GLView* view = director.getOpenGLView();
-        if (view == nullptr || !pumpEvents(*view, hooks) || view->isEnded()) {
-            break;
-        }
-        matchDesignSize(*view);
-        director.mainLoop();
-
+    while (runFrame(director, hooks)) {
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(director.getAnimationInterval()));
         next += interval;

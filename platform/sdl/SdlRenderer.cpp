@@ -86,9 +86,22 @@ void SdlRenderer::beginFrame() {
     }
     dropIdleTextures();
     dropPlaced();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // The front end may give the frame a part of the output (the viewport), with bars around.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const int width = viewport.w > 0 ? viewport.w : outputWidth;
+    const int height = viewport.h > 0 ? viewport.h : outputHeight;
+    barsShown_ = width < outputWidth || height < outputHeight;
+    // Copies drawn at the old size would keep their old place and scale.
+    if (static_cast<float>(width) != outputWidth_ || static_cast<float>(height) != outputHeight_) {
+        for (auto& entry : placed_) {
+            SDL_DestroyTexture(entry.second.texture);
+        }
+        placed_.clear();
+    }
     const bool hasDesign = designSize_.width > 0.0f && designSize_.height > 0.0f;
     scaleX_ = hasDesign ? static_cast<float>(width) / designSize_.width : 1.0f;
     scaleY_ = hasDesign ? static_cast<float>(height) / designSize_.height : 1.0f;
@@ -108,7 +121,8 @@ void SdlRenderer::clearIfPending() {
 }
 
 bool SdlRenderer::coversOutput(const SDL_FRect& rect) const {
-    return rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.w >= outputWidth_ &&
+    // Bars outside the frame are only ever painted by the clear.
+    return !barsShown_ && rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.w >= outputWidth_ &&
            rect.y + rect.h >= outputHeight_;
 }
 
@@ -198,8 +212,8 @@ const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& text
     SDL_Texture* uploaded =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, uploadWidth, uploadHeight);
     if (uploaded == nullptr) {
-        log_.logf("texture \"%s\" could not be uploaded: %s", texture.getName().c_str(),
-                  SDL_GetError());
+        log_.warnf("texture \"%s\" could not be uploaded: %s", texture.getName().c_str(),
+                   SDL_GetError());
         return nullptr;
     }
     std::vector<std::uint8_t> converted(pixels.size());
@@ -553,7 +567,7 @@ void SdlRenderer::flush() {
     if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
-        log_.logf("drawing failed: %s", SDL_GetError());
+        log_.warnf("drawing failed: %s", SDL_GetError());
     }
     vertices_.clear();
     indices_.clear();
@@ -578,8 +592,8 @@ void SdlRenderer::saveRequestedScreenshot() {
         if (screenshotError_.empty()) {
             screenshotError_ = "could not be written";
         }
-        log_.logf("screenshot \"%s\" could not be written: %s", path.c_str(),
-                  screenshotError_.c_str());
+        log_.warnf("screenshot \"%s\" could not be written: %s", path.c_str(),
+                   screenshotError_.c_str());
     }
     SDL_FreeSurface(shot);
 }
@@ -595,8 +609,14 @@ SDL_Surface* SdlRenderer::captureOutput() const {
     if (output == nullptr) {
         return nullptr;
     }
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, output->pixels,
-                             output->pitch) != 0) {
+    // SDL reads within the viewport; the window shows the bars too.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           output->pixels, output->pitch) == 0;
+    SDL_RenderSetViewport(renderer_, &viewport);
+    if (!read) {
         SDL_FreeSurface(output);
         return nullptr;
     }

@@ -24,8 +24,9 @@ namespace platform {
 // and uneven scales need no special cases, and consecutive ones of one texture go to SDL in one
 // batch. With the software renderer, an item drawn with the same transform frame after frame
 // (a player at 45 degrees) is drawn once into a copy of its own and then copied, which is many
-// times faster than filling its triangles again. The design space is stretched over the whole
-// output (each axis on its own) with its origin at the bottom left.
+// times faster than filling its triangles again. The design space is stretched over the
+// renderer's viewport (each axis on its own) with its origin at the bottom left; a viewport
+// smaller than the output leaves bars, which every frame clears.
 class SdlRenderer : public engine::Renderer {
 public:
     // How many textures the engine's cache holds; when the count falls (the game emptied the
@@ -157,6 +158,7 @@ private:
     std::map<VariantKey, SizeStreak> sizeStreaks_;
     std::map<PlacedKey, Placed> placed_;
     bool steadyCopies_ = false;
+    bool barsShown_ = false;
     bool clearPending_ = false;
     // The batch being gathered: all of one texture (or none, for solid rectangles).
     SDL_Texture* batchTexture_ = nullptr;

@@ -3,6 +3,9 @@
 #include "engine/actions/RotateActions.h"
 #include "engine/actions/Sequence.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace engine::testing {
 namespace {
 
@@ -29,7 +32,15 @@ INSTANTIATE_TEST_SUITE_P(QuarterTurnsAndFolds, RotateToArithmetic,
                              // the short way round, each correction at most once
                              Turn{350, 10, 370}, Turn{10, 350, -10}, Turn{0, 180, 180},
                              Turn{0, -180, -180}, Turn{0, 720, 360}, Turn{-400, -310, 50},
-                             Turn{100, 100, 100}));
+                             Turn{100, 100, 100}),
+                         [](const ::testing::TestParamInfo<Turn>& info) {
+                             // "from_m90_to_0": minus signs are not allowed in test names.
+                             const auto word = [](float degrees) {
+                                 const int whole = static_cast<int>(degrees);
+                                 return (whole < 0 ? "m" : "") + std::to_string(std::abs(whole));
+                             };
+                             return "from_" + word(info.param.from) + "_to_" + word(info.param.to);
+                         });
 
 using RotateToRun = ActionsTest;
 

@@ -87,6 +87,48 @@ TEST_F(CoreTest, ChildrenDrawByZOrderThenByArrival) {
                                               "draw top", "draw alsoTop", "draw below"));
 }
 
+// A global z-order lifts a node, with its children, out of its siblings' order into the scene's.
+TEST_F(CoreTest, GlobalZOrdersDrawBeforeOrAfterTheRestOfTheScene) {
+    struct Case {
+        const char* name;
+        int front, back, child; // global z-orders of "front", "back" and back's child "inner"
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"none: the tree's order", 0, 0, 0, {"back", "inner", "front", "last"}},
+        {"above 0 after the rest", 0, 1, 0, {"front", "last", "back", "inner"}},
+        {"below 0 before the rest", -1, 0, 0, {"front", "back", "inner", "last"}},
+        {"lower values first", 0, 3, 2, {"front", "last", "inner", "back"}},
+        {"equal values in tree order", 2, 2, 0, {"last", "back", "inner", "front"}},
+        {"a child leaves its parent", 0, 0, -4, {"inner", "back", "front", "last"}},
+    };
+    std::vector<std::string> drawn;
+    director().setRenderer(std::make_unique<coretest::RecordingRenderer>(drawn));
+    for (const Case& c : cases) {
+        Scene* scene = runScene(Scene::create());
+        const auto sprite = [](const char* name) {
+            return Sprite::createWithTexture(coretest::makeTexture(name));
+        };
+        Node* back = sprite("back");
+        Node* inner = sprite("inner");
+        Node* front = sprite("front");
+        back->addChild(inner);
+        scene->addChild(back);
+        scene->addChild(front);
+        scene->addChild(sprite("last"));
+        front->setGlobalZOrder(c.front);
+        back->setGlobalZOrder(c.back);
+        inner->setGlobalZOrder(c.child);
+        drawn.clear();
+        driver().advanceFrames(1);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.drawn) {
+            expected.push_back("draw " + name);
+        }
+        EXPECT_EQ(drawn, expected) << c.name;
+    }
+}
+
 TEST_F(CoreTest, HiddenNodesAndTheirChildrenAreNotDrawn) {
     std::vector<std::string> drawn;
     director().setRenderer(std::make_unique<coretest::RecordingRenderer>(drawn));

@@ -2,34 +2,47 @@
 
 // Runs the built game headless as a separate program and reads the report it prints.
 
+#include "tests/common/ProgramRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 namespace gamerun {
 
-// The report the run prints; null when the run failed or printed something else. The
+// The report the run prints; null when the run failed or printed something else, and then the
+// test fails with the game's exit status, its standard error and what it printed. The
 // arguments are test-made paths without quotes in them.
 inline nlohmann::json runGame(const std::string& arguments) {
-    const std::string command = "'" KB_KICKBOUNCE_PROGRAM "' " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
+    const ProgramRun run = runProgram("'" KB_KICKBOUNCE_PROGRAM "' " + arguments);
+    nlohmann::json report = nlohmann::json::parse(run.output, nullptr, false);
+    if (run.status != 0 || !report.is_object()) {
+        ADD_FAILURE() << "kickbounce " << arguments << "\n" << describeRun(run);
         return nullptr;
     }
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        out.append(buffer, n);
+    return report;
+}
+
+// The part of a report that says why a run ended where it did: the layer, the stars, the
+// script's errors and the end of the game's log.
+inline std::string outcome(const nlohmann::json& report) {
+    if (!report.is_object()) {
+        return "no report";
     }
-    const int status = ::pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return nullptr;
+    nlohmann::json brief = {{"layer", report.value("layer", nlohmann::json())},
+                            {"frames", report.value("frames", nlohmann::json())},
+                            {"score1", report.value("score1", nlohmann::json())},
+                            {"errors", report.value("errors", nlohmann::json())}};
+    const nlohmann::json log = report.value("log", nlohmann::json::array());
+    constexpr std::size_t kLastLines = 15;
+    nlohmann::json tail = nlohmann::json::array();
+    for (std::size_t i = log.size() > kLastLines ? log.size() - kLastLines : 0; i < log.size();
+         ++i) {
+        tail.push_back(log[i]);
     }
-    return nlohmann::json::parse(out, nullptr, false);
+    brief["log (last lines)"] = tail;
+    return brief.dump(1);
 }
 
 } // namespace gamerun

@@ -43,7 +43,7 @@ TEST(LevelChain, EveryLevelIsUnlockedByTheOneBeforeAndWonWithThreeStars) {
             runGame("--headless --level " + std::to_string(level) + " --script '" +
                     solutionOf(level) + "' --data-dir '" + dataDir + "'");
         ASSERT_TRUE(report.is_object()) << "level " << level;
-        ASSERT_EQ(report["layer"], "GameOver") << "level " << level;
+        ASSERT_EQ(report["layer"], "GameOver") << "level " << level << gamerun::outcome(report);
         store = report["store"];
     }
     for (int level = 1; level <= levelCount; ++level) {

@@ -47,8 +47,8 @@ TEST_P(StoredSolution, WinsWithThreeStars) {
                                           "' --data-dir '" + (scratch.path() / "D").string() + "'");
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["errors"], nlohmann::json::array());
-    EXPECT_EQ(report["layer"], "GameOver");
-    EXPECT_EQ(report["score1"], 3);
+    EXPECT_EQ(report["layer"], "GameOver") << gamerun::outcome(report);
+    EXPECT_EQ(report["score1"], 3) << gamerun::outcome(report);
     EXPECT_EQ(report["store"].value("LevelNo" + std::to_string(level), 0), 3);
 }
 

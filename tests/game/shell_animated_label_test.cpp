@@ -58,6 +58,7 @@ TEST_F(AnimatedLabelTest, GoalLettersFallInOneAfterAnother) {
     AnimatedLabel* label = addLabel(layer, "Goal!!");
     const std::vector<Vec2> resting = letterPositions(label);
     ASSERT_EQ(resting.size(), 6u);
+    EXPECT_EQ(label->numLetters(), 6);
 
     label->animateInFlyInFromTop(0.7f);
     for (std::size_t i = 0; i < resting.size(); ++i) {
@@ -90,6 +91,7 @@ TEST_F(AnimatedLabelTest, GoalLettersFallInOneAfterAnother) {
 TEST_F(AnimatedLabelTest, OneLetterIsRaisedButNeverFalls) {
     engine::Layer* layer = runLayer();
     AnimatedLabel* label = addLabel(layer, "G");
+    EXPECT_EQ(label->numLetters(), 1);
     const float resting = label->getLetter(0)->getPositionY();
 
     label->animateInFlyInFromTop(0.7f);

@@ -150,9 +150,25 @@ TEST_F(DesktopHostTest, OpenUrlStartsTheOpenerOnlyForWebLinks) {
         log_.clear();
         EXPECT_FALSE(open(link)) << link;
         EXPECT_EQ(log_.lines(),
-                  std::vector<std::string>{"OpenURL refused: only http and https links are opened"})
+                  std::vector<std::string>{
+                      "warning: OpenURL refused: only http and https links are opened"})
             << link;
     }
+}
+
+TEST_F(DesktopHostTest, AHeadlessHostRecordsWhatItIsAskedToOpenAndShareAndStartsNothing) {
+    auto headless = options();
+    headless.opensLinks = false;
+    DesktopHost host(log_, messages_, headless);
+    host.bridge().callStaticVoidMethod("OpenURL", "(Ljava/lang/String;)V",
+                                       std::string("https://example.com/more-games"));
+    host.bridge().callStaticVoidMethod("OpenURL", "(Ljava/lang/String;)V",
+                                       std::string("file:///etc/passwd"));
+    host.bridge().callStaticVoidMethod("OpenShareActivityWithScore", "(J)V", std::int64_t{3});
+    EXPECT_TRUE(launched_.empty());
+    EXPECT_EQ(host.requestedLinks(),
+              (std::vector<std::string>{"https://example.com/more-games", "file:///etc/passwd"}));
+    EXPECT_EQ(host.sharedTexts(), std::vector<std::string>{DesktopHost::shareText(3)});
 }
 
 TEST_F(DesktopHostTest, TheRealOpenerGetsTheLinkAsOneArgumentWithoutAShell) {

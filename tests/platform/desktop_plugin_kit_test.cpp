@@ -17,6 +17,7 @@ namespace {
 using platform::DesktopPluginKit;
 using platform::ScoreSubmission;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 class DesktopPluginKitTest : public ::testing::Test {
@@ -55,7 +56,8 @@ TEST_F(DesktopPluginKitTest, LeaderboardsKeepEveryScoreAndTheBestAcrossRestarts)
         EXPECT_EQ(kit.bestScore("ldb1"), 30);
         EXPECT_EQ(kit.bestScore("ldb2"), -5);
         EXPECT_EQ(kit.bestScore("ldb9"), std::nullopt);
-        EXPECT_THAT(log_.lines(), ElementsAre("score for unknown leaderboard ldb9 dropped"));
+        EXPECT_THAT(log_.lines(),
+                    ElementsAre("warning: score for unknown leaderboard ldb9 dropped"));
     }
     engine::KeyValueStore store(storeFile(), log_);
     DesktopPluginKit kit(log_, messages_, writable(), store.database());
@@ -73,9 +75,8 @@ TEST_F(DesktopPluginKitTest, LeaderboardsKeepEveryScoreAndTheBestAcrossRestarts)
     sqlite3_finalize(count);
 
     kit.gameServices().showLeaderboards();
-    EXPECT_EQ(messages_.shown(),
-              (std::vector<engine::ShownMessage>{
-                  {"ldb1 (total stars): 30\nldb2 (unlocked levels): -5", "Leaderboards"}}));
+    EXPECT_EQ(messages_.shown(), (std::vector<engine::ShownMessage>{
+                                     {"Total stars: 30\nLevels unlocked: -5", "Leaderboards"}}));
 }
 
 TEST_F(DesktopPluginKitTest, WithoutADatabaseScoresLastForTheRun) {
@@ -86,7 +87,7 @@ TEST_F(DesktopPluginKitTest, WithoutADatabaseScoresLastForTheRun) {
     kit.gameServices().submitScore("ldb2", 4);
     EXPECT_EQ(kit.bestScore("ldb2"), 9);
     EXPECT_EQ(messages_.shown().at(0).message,
-              "ldb1 (total stars): no score yet\nldb2 (unlocked levels): no score yet");
+              "Total stars: no score yet\nLevels unlocked: no score yet");
 }
 
 TEST_F(DesktopPluginKitTest, RecordsEveryCallAndAppendsAnalyticsToItsLog) {
@@ -111,6 +112,10 @@ TEST_F(DesktopPluginKitTest, RecordsEveryCallAndAppendsAnalyticsToItsLog) {
                                              "Kickbounce : MainScreen",
                                              "reviewPrompt.show true"));
     }
+    // The review prompt says what a phone would do, once per showing.
+    ASSERT_EQ(messages_.shown().size(), 2u);
+    EXPECT_EQ(messages_.shown()[0].title, "Rate Kickbounce");
+    EXPECT_THAT(messages_.shown()[0].message, HasSubstr("On a phone, the store would now ask"));
     const auto lines = analyticsLogLines();
     ASSERT_EQ(lines.size(), 6u) << "each launch appends; nothing is overwritten";
     const std::string stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\t";

@@ -21,6 +21,7 @@ using platform::parseCommandLine;
 using platform::parseScript;
 using platform::ScriptCommand;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(CommandLine, DefaultsAreAWideWindowOfThirteenSixtySixBySevenSixtyEight) {
     const auto parsed = parseCommandLine({});
@@ -49,6 +50,20 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(o.dumpNodes);
     EXPECT_EQ(o.window, (engine::Size{768.0f, 1024.0f}));
     EXPECT_TRUE(o.render);
+
+    // A value may be joined to its option.
+    const auto joined = parseCommandLine({"--level=5", "--window=800x1280", "--data-dir=/tmp/a=b",
+                                          "--headless", "--frames=7", "--seed=3"});
+    ASSERT_EQ(joined.error, "");
+    EXPECT_EQ(joined.options.level, 5);
+    EXPECT_EQ(joined.options.window, (engine::Size{800.0f, 1280.0f}));
+    EXPECT_EQ(joined.options.dataDirectory, "/tmp/a=b");
+    EXPECT_EQ(joined.options.frames, 7);
+    EXPECT_EQ(joined.options.seed, 3u);
+    const auto switches = parseCommandLine({"--verbose", "--version"});
+    EXPECT_EQ(switches.error, "");
+    EXPECT_TRUE(switches.options.verbose);
+    EXPECT_TRUE(switches.options.version);
 
     // A player or a tester opens a level straight in the window too.
     const auto windowed = parseCommandLine({"--level", "8"});
@@ -84,20 +99,28 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
     }
 }
 
-TEST(CommandLine, RefusedNumbersNameTheRangeAllowed) {
+TEST(CommandLine, ARefusedValueIsEchoedWithTheRangeAllowed) {
     const std::string window =
-        "--window: expected WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1366x768";
-    const std::string frames = "--frames: expected a frame count from 0 to 999999999";
+        " is not WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1366x768";
+    const std::string frames = " is not a frame count from 0 to 999999999";
     const struct {
         std::vector<std::string> arguments;
         std::string error;
     } cases[] = {
-        {{"--window", "1366"}, window},
-        {{"--window", "16385x768"}, window},
-        {{"--window", "1366x0"}, window},
-        {{"--headless", "--frames", "-1"}, frames},
-        {{"--headless", "--frames", "1000000000"}, frames},
-        {{"--headless", "--frames", "ten"}, frames},
+        {{"--window", "1366"}, "--window: 1366" + window},
+        {{"--window", "16385x768"}, "--window: 16385x768" + window},
+        {{"--window", "1366x0"}, "--window: 1366x0" + window},
+        {{"--headless", "--frames", "-1"}, "--frames: -1" + frames},
+        {{"--headless", "--frames", "1000000000"}, "--frames: 1000000000" + frames},
+        {{"--headless", "--frames", "ten"}, "--frames: ten" + frames},
+        {{"--level", "151"}, "--level: 151 is not a level from 1 to 150"},
+        {{"--level=0"}, "--level: 0 is not a level from 1 to 150"},
+        {{"--level="}, "--level: expected a level from 1 to 150"},
+        {{"--seed", "-1"}, "--seed: -1 is not a whole number from 0 to 4294967295"},
+        {{"--data-dir="}, "--data-dir: expected a directory"},
+        {{"--level"}, "--level needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fullscreen=1"}, "unknown option --fullscreen"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.back();
@@ -114,10 +137,16 @@ TEST(CommandLine, RefusedNumbersNameTheRangeAllowed) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndScriptCommand) {
     const std::string help = platform::usageText("kickbounce");
-    for (const char* word :
-         {"--headless", "--frames", "--script", "--level", "--data-dir", "--seed", "--dump-nodes",
-          "--render", "--window", "--help", "F tap X Y", "+N tap X Y", "await CLASS",
-          "F background", "F foreground", "F screenshot FILE", "+N screenshot FILE", "#"}) {
+    for (const char* word : {"--headless",         "--frames",
+                             "--script",           "--level",
+                             "--data-dir",         "--seed",
+                             "--dump-nodes",       "--render",
+                             "--window",           "--verbose",
+                             "--version",          "--help",
+                             "F tap X Y",          "+N tap X Y",
+                             "await CLASS",        "F background",
+                             "F foreground",       "F screenshot FILE",
+                             "+N screenshot FILE", "#"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
@@ -218,9 +247,12 @@ protected:
         int status = -1;
         std::string error;
     };
-    static Refusal run(const std::string& arguments) {
-        const std::string command =
-            std::string("'") + KB_KICKBOUNCE_PROGRAM + "' " + arguments + " 2>&1 >/dev/null";
+    // What the program writes on standard error, run behind `before` (another program that
+    // starts it, such as env).
+    static Refusal run(const std::string& arguments, const std::string& before = "",
+                       const std::string& after = "") {
+        const std::string command = before + "'" + KB_KICKBOUNCE_PROGRAM + "' " + arguments + " " +
+                                    after + " 2>&1 >/dev/null";
         Refusal refusal;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -254,7 +286,52 @@ TEST_F(ProgramRefusal, ADataDirectoryThatCannotBeMadeIsNamedExactly) {
 TEST_F(ProgramRefusal, ARefusedNumberIsShownWithItsRange) {
     const Refusal refusal = run("--headless --frames 1000000000");
     EXPECT_EQ(refusal.status, 2);
-    EXPECT_THAT(refusal.error, HasSubstr("--frames: expected a frame count from 0 to 999999999\n"));
+    EXPECT_THAT(refusal.error,
+                HasSubstr("--frames: 1000000000 is not a frame count from 0 to 999999999\n"));
+    const Refusal level = run("--level=151");
+    EXPECT_EQ(level.status, 2);
+    EXPECT_THAT(level.error, HasSubstr("kickbounce: --level: 151 is not a level from 1 to 150\n"));
+}
+
+TEST_F(ProgramRefusal, VersionIsPrintedOnStandardOutput) {
+    const std::string command = std::string("'") + KB_KICKBOUNCE_PROGRAM + "' --version 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[256] = {};
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, pipe);
+    EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 0);
+    EXPECT_EQ(std::string(buffer, n), std::string("kickbounce ") + KB_VERSION + "\n");
+}
+
+// Without a display the window would be SDL's offscreen stand-in that nobody sees.
+TEST_F(ProgramRefusal, AWindowWithoutADisplaySaysSoAndStops) {
+    const std::string data = "--data-dir '" + scratch.path().string() + "'";
+    const Refusal refusal =
+        run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ", data);
+    EXPECT_EQ(refusal.status, 2);
+    // That one line and nothing the display libraries print on the way.
+    EXPECT_EQ(refusal.error, "kickbounce: there is no display to show the window on (DISPLAY is "
+                             "not set); start it in a desktop session, or use --headless\n");
+}
+
+// The terminal shows warnings only; --verbose shows the whole log.
+TEST_F(ProgramRefusal, ANormalRunPrintsNothingOnStandardErrorUnlessVerbose) {
+    const std::string data = " --data-dir '" + scratch.path().string() + "'";
+    const Refusal quiet = run("--headless --level 1 --frames 30" + data);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.error, "");
+    const Refusal verbose = run("--headless --level 1 --frames 30 --verbose" + data);
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_THAT(verbose.error, HasSubstr("main: starting the game\n"));
+    EXPECT_THAT(verbose.error, HasSubstr("fullFileName1 = "));
+    // A warning still reaches the terminal: here a store that is not a database.
+    const fs::path damaged = scratch.path() / "damaged";
+    fs::create_directories(damaged / "data");
+    std::ofstream(damaged / "data" / "UserStore.sqlite") << "not a database, not even close";
+    const Refusal warned = run("--headless --frames 2 --data-dir '" + damaged.string() + "'");
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_THAT(warned.error, HasSubstr("warning: key-value store "));
+    EXPECT_THAT(warned.error, Not(HasSubstr("main: starting the game")));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(EndToEnd, FreshInstallationStartsOnTheSplashAndUnpacksIntoItsCache) {
     const GameRun first = runGame(KB_KICKBOUNCE_PROGRAM, splashRun());
-    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.status, 0) << describeRun(first.program);
     ASSERT_TRUE(first.report.is_object());
     const json& report = first.report;
     EXPECT_EQ(report["frames"], 95);
@@ -58,9 +58,31 @@ TEST_F(EndToEnd, FreshInstallationStartsOnTheSplashAndUnpacksIntoItsCache) {
     // The title screen follows once the splash has seen the unpack.
     const GameRun later = runGame(KB_KICKBOUNCE_PROGRAM,
                                   "--headless --frames 120 --data-dir '" + data().string() + "'");
-    ASSERT_EQ(later.status, 0);
+    ASSERT_EQ(later.status, 0) << describeRun(later.program);
     EXPECT_EQ(later.report["layer"], "MainScreen");
     EXPECT_EQ(later.report["store"]["TotaleCoins"], 0);
+}
+
+// A headless run is a test: it never starts another program, whatever the game asks for.
+TEST_F(EndToEnd, MoreGamesInAHeadlessRunRecordsTheLinkAndStartsNoProgram) {
+    const fs::path bin = scratch.path() / "bin";
+    const fs::path started = scratch.path() / "started";
+    fs::create_directories(bin);
+    fixture::writeFile(bin / "xdg-open", "#!/bin/sh\ntouch '" + started.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const fs::path script = scratch.path() / "more-games.txt";
+    // The more-games button at the title screen's top right, twice.
+    fixture::writeFile(script, "await MainScreen\n+30 tap 973 703\n+40 tap 973 703\n+40 tap 1 1\n");
+    const GameRun run =
+        runGame("env", "PATH='" + bin.string() + ":/usr/bin:/bin' '" + KB_KICKBOUNCE_PROGRAM +
+                           "' --headless --script '" + script.string() + "' --data-dir '" +
+                           data().string() + "'");
+    ASSERT_EQ(run.status, 0) << describeRun(run.program);
+    EXPECT_EQ(run.report["layer"], "MainScreen");
+    ASSERT_EQ(run.report["links"].size(), 2u) << run.report["links"];
+    EXPECT_EQ(run.report["links"][0], KB_MORE_GAMES_LINK);
+    EXPECT_EQ(run.report["links"][1], KB_MORE_GAMES_LINK);
+    EXPECT_FALSE(fs::exists(started)) << "a headless run started xdg-open";
 }
 
 TEST_F(EndToEnd, FramesMatchFromRunToRun) {
@@ -69,7 +91,7 @@ TEST_F(EndToEnd, FramesMatchFromRunToRun) {
         runGame(KB_KICKBOUNCE_PROGRAM, arguments + (scratch.path() / "a").string() + "'");
     const GameRun b =
         runGame(KB_KICKBOUNCE_PROGRAM, arguments + (scratch.path() / "b").string() + "'");
-    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(a.status, 0) << describeRun(a.program);
     json left = a.report;
     json right = b.report;
     for (json* report : {&left, &right}) {
@@ -141,7 +163,7 @@ TEST_F(BrokenArchive, FailedUnpackShowsTheMessageAndWritesNothingOutsideTheCache
         fs::create_directories(scratch.path());
         const fs::path program = installWith(c.bytes());
         const GameRun run = runGame(program, splashRun());
-        ASSERT_EQ(run.status, 0);
+        ASSERT_EQ(run.status, 0) << describeRun(run.program);
         EXPECT_EQ(run.report["layer"], "testSplash");
         // The host's reason, then the game's own message.
         EXPECT_EQ(run.report["messages"],

@@ -30,7 +30,7 @@ TEST_F(HostileInput, ARunEndedWhileTheStartWhistlePlaysEndsCleanly) {
         runGame("/usr/bin/env", "ASAN_OPTIONS=detect_stack_use_after_return=1 '" +
                                     std::string(KB_KICKBOUNCE_PROGRAM) +
                                     "' --headless --level 8 --frames 40 " + dataDir());
-    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.status, 0) << describeRun(run.program);
     EXPECT_EQ(run.report["errors"], nlohmann::json::array());
 }
 
@@ -77,7 +77,7 @@ TEST_F(HostileInput, AScriptStartingWithAByteOrderMarkIsRead) {
                                "# made on another system\n5 background\n");
     const GameRun run = runGame(KB_KICKBOUNCE_PROGRAM,
                                 "--headless --script '" + script.string() + "' " + dataDir());
-    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.status, 0) << describeRun(run.program);
     EXPECT_EQ(run.report["frames"], 5);
 }
 

@@ -128,4 +128,28 @@ TEST_F(RenderedRun, ScreenshotsThatCannotBeTakenAreReportedErrors) {
     EXPECT_EQ(run("5 screenshot " + path("a.png").string() + "\n").report["frames"], 0);
 }
 
+// A drawn run has a window, and the game's frame is the landscape box inside it; a run
+// without one takes the size given as its frame, so a portrait size still gives the portrait
+// design.
+TEST_F(RenderedRun, APortraitWindowShowsTheLandscapeFrameWhileARunWithoutOneIsPortrait) {
+    const GameRun portrait = run("", "--window 768x1024");
+    ASSERT_EQ(portrait.status, 0) << portrait.report.dump(1);
+    EXPECT_EQ(portrait.report["view"]["frame"], json::parse("[768, 1024]"));
+    EXPECT_EQ(portrait.report["view"]["design"], json::parse("[768, 1024]"));
+
+    const GameRun drawn =
+        run("2 screenshot " + path("portrait.png").string() + "\n", "--render --window 768x1024");
+    ASSERT_EQ(drawn.status, 0) << drawn.report.dump(1);
+    EXPECT_EQ(drawn.report["view"]["frame"], json::parse("[768, 432]"));
+    EXPECT_EQ(drawn.report["view"]["design"], json::parse("[1024, 768]"));
+    const Shot shot(path("portrait.png"));
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 768);
+    EXPECT_EQ(shot.height(), 1024);
+    // Black above and below the box of 768 x 432 in the middle, the splash inside it.
+    EXPECT_EQ(fixture::distance(shot.at(384, 100), {}), 0);
+    EXPECT_EQ(fixture::distance(shot.at(384, 1000), {}), 0);
+    EXPECT_GT(fixture::distance(shot.meanAround(384, 512, 2), {}), 60);
+}
+
 } // namespace

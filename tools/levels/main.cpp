@@ -28,14 +28,22 @@ namespace {
 const std::filesystem::path levelsDir =
     std::filesystem::path(KB_SOURCE_DIR) / "Classes/play/levels";
 
+constexpr const char* kUsage =
+    "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
+    "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
+    "       kb_levels design N [--seed S] [--tries K] [--target X] [--tolerance X]\n"
+    "                 [--in-flight K] [--max-in-flight K] [--gear-runs K] [--verbose]\n"
+    "                 [--write | --dir DIR]\n"
+    "                                  propose, solve and check layouts; keep the best\n"
+    "       kb_levels witness N        store level N's simpler route, with fewer stars\n"
+    "       kb_levels share N          level N's share of the whole-game budgets\n"
+    "       kb_levels tally            the whole-game budgets over the records present\n"
+    "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
+    "       kb_levels registry         declare and enter every LevelNNN.cpp in the lookup\n";
+
+// A call the tool does not understand: the usage on stderr, status 2.
 int usage() {
-    std::cerr
-        << "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
-           "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
-           "       kb_levels design N [--seed S] [--tries K] [--target X] [--in-flight K]\n"
-           "                 [--max-in-flight K] [--write | --dir DIR]\n"
-           "       kb_levels tally            the whole-game budgets over the records present\n"
-           "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -258,6 +266,10 @@ int main(int argc, char** argv) {
         return usage();
     }
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (command == "registry") {
         writeRegistry(levelsDir);
         return 0;
