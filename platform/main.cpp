@@ -13,6 +13,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "platform/DirectorMessageBox.h"
 #include "platform/LaunchOptions.h"
+#include "platform/ShippedResources.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/HeadlessScript.h"
 #include "platform/host/DesktopHost.h"
@@ -289,6 +290,12 @@ int startFromCommandLine(int argc, char** argv) {
     }
     const std::optional<Directories> directories = chooseDirectories(parsed.options, argv[0]);
     if (!directories) {
+        return 2;
+    }
+    const std::string missing =
+        platform::missingShippedResources(directories->resources, KB_SHIPPED_FILES);
+    if (!missing.empty()) {
+        std::cerr << kGameName << ": " << missing << "\n";
         return 2;
     }
     return runGame(parsed.options, *directories, *script);

@@ -10,6 +10,7 @@
 #include "Solver.h"
 #include "Tally.h"
 #include "TimedScript.h"
+#include "shared_stage.h"
 
 #include "play/levels/LevelCatalogue.h"
 #include "play/levels/LevelLayout.h"
@@ -27,8 +28,7 @@ namespace {
 using namespace leveltools;
 
 LevelStage& stage() {
-    static LevelStage shared(KB_ASSETS_DIR);
-    return shared;
+    return sharedStage();
 }
 
 // The records the catalogue gives in full, and level 1: designed by others, solved here.

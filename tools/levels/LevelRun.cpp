@@ -441,12 +441,37 @@ private:
 
 } // namespace
 
+namespace {
+
+bool everySpriteHasItsImage(const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite != nullptr && sprite->getTexture() == nullptr) {
+        return false;
+    }
+    const std::vector<engine::Node*>& children = node.getChildren();
+    return std::all_of(children.begin(), children.end(),
+                       [](const engine::Node* child) { return everySpriteHasItsImage(*child); });
+}
+
+// A scene of level 1 is built and looked at, not run: every piece it makes must show its image.
+void requirePlaySceneImages(const std::string& assetsDir) {
+    WhichLevel = 1;
+    const engine::Scene* scene = Game::createSceneWithLayout(*findLevelLayout(1));
+    if (!everySpriteHasItsImage(*scene)) {
+        throw MissingAssets("the play scene's images are missing from " + assetsDir +
+                            "; build the target kb_resources");
+    }
+}
+
+} // namespace
+
 struct LevelStage::Impl {
     explicit Impl(const std::string& assetsDir)
         : scratch("kb-levels"), stage(assetsDir, scratch.path().string()) {
         engine::Director::getInstance()->setAudio(std::make_unique<engine::RecordingAudioEngine>());
         engine::Director::getInstance()->getLog().setEchoToStderr(false);
         teststage::startAsWidePhone();
+        requirePlaySceneImages(assetsDir);
     }
     ScratchDirectory scratch;
     teststage::HeadlessStage stage;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,10 +100,19 @@ struct RunResult {
     bool wonWithThreeStars() const { return ending == Ending::Won && stars >= 3; }
 };
 
+// The assets directory gives the play scene no images: the tools do not play a board of
+// invisible pieces. The message names the directory.
+class MissingAssets : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The headless director with the game's built assets and a scratch store; made once per process
 // and reused by every run.
 class LevelStage {
 public:
+    // Throws MissingAssets when the play scene built from `assetsDir` has a piece without its
+    // image.
     explicit LevelStage(const std::string& assetsDir);
     ~LevelStage();
     LevelStage(const LevelStage&) = delete;

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,15 @@ int usage() {
     std::cerr
         << "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
            "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
-           "       kb_levels design N [--seed S] [--tries K] [--target X] [--in-flight K]\n"
-           "                 [--max-in-flight K] [--write | --dir DIR]\n"
+           "       kb_levels design N [--seed S] [--tries K] [--target X] [--tolerance X]\n"
+           "                 [--in-flight K] [--max-in-flight K] [--gear-runs K] [--verbose]\n"
+           "                 [--write | --dir DIR]\n"
+           "       kb_levels witness N        store level N's simpler route, with fewer stars\n"
+           "       kb_levels share N          level N's share of the whole-game budgets\n"
            "       kb_levels tally            the whole-game budgets over the records present\n"
-           "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n";
+           "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
+           "       kb_levels registry         declare and enter every LevelNNN.cpp in the lookup\n"
+           "A command that plays refuses to run (status 2) when the built assets are missing.\n";
     return 2;
 }
 
@@ -61,7 +67,7 @@ void printReport(int level, const CheckReport& r) {
     std::printf("  goal entered from its open side: %s\n", r.goalFromOpenSide ? "yes" : "no");
     std::printf("  pieces met %d of %d; start set-ups of the players that reach the goal %.2f\n",
                 r.piecesMet, r.placedPieces, r.startSetUpsWinning);
-    std::printf("  encounters:");
+    std::printf("  %d encounters on the route; what the ball met:", r.encounters);
     for (const Encounter& e : r.run.encounters) {
         std::printf(" %ld:%s", e.frame, meetingName(e.what));
         if (e.what == Meeting::Player || e.what == Meeting::Obstacle || e.what == Meeting::Star) {
@@ -277,11 +283,23 @@ int main(int argc, char** argv) {
         std::printf("star on the gate: %s\n", share.starOnGate ? "yes" : "no");
         return 0;
     }
-    LevelStage stage(KB_ASSETS_DIR);
     if (command == "tally") {
         std::cout << tallyText();
         return 0;
     }
+    const bool playsOneLevel =
+        command == "solve" || command == "check" || command == "witness" || command == "design";
+    if (command != "table" && !(playsOneLevel && argc > 2)) {
+        return usage();
+    }
+    std::unique_ptr<LevelStage> made;
+    try {
+        made = std::make_unique<LevelStage>(KB_ASSETS_DIR);
+    } catch (const MissingAssets& missing) {
+        std::cerr << "kb_levels: " << missing.what() << "\n";
+        return 2;
+    }
+    LevelStage& stage = *made;
     if (command == "table") {
         const std::string text = levelTable(stage, levelsDir);
         if (argc > 2) {
@@ -290,9 +308,6 @@ int main(int argc, char** argv) {
             std::cout << text;
         }
         return 0;
-    }
-    if (argc < 3) {
-        return usage();
     }
     const int level = std::atoi(argv[2]);
     if (command == "solve") {
