@@ -6,7 +6,7 @@
 #include "LevelRun.h"
 #include "RecordWriter.h"
 #include "shared_stage.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "play/levels/LevelLayout.h"
 

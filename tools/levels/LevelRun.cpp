@@ -4,9 +4,9 @@
 #include "play/PlayerTurnTable.h"
 #include "play/levels/LevelTables.h"
 #include "shell/SharedValues.h"
-#include "tests/common/HeadlessStage.h"
-#include "tests/common/ScratchDirectory.h"
-#include "tests/common/SharedValuesReset.h"
+#include "stage/HeadlessStage.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/director/Director.h"
@@ -470,11 +470,11 @@ struct LevelStage::Impl {
         : scratch("kb-levels"), stage(assetsDir, scratch.path().string()) {
         engine::Director::getInstance()->setAudio(std::make_unique<engine::RecordingAudioEngine>());
         engine::Director::getInstance()->getLog().setEchoToStderr(false);
-        teststage::startAsWidePhone();
+        support::startAsWidePhone();
         requirePlaySceneImages(assetsDir);
     }
     ScratchDirectory scratch;
-    teststage::HeadlessStage stage;
+    support::HeadlessStage stage;
 };
 
 LevelStage::LevelStage(const std::string& assetsDir) : impl_(std::make_unique<Impl>(assetsDir)) {}
