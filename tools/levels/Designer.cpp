@@ -1,7 +1,9 @@
 #include "Designer.h"
 
 #include "BudgetPlan.h"
+#include "PieceBoxes.h"
 #include "RecordWriter.h"
+#include "Rework.h"
 #include "Solver.h"
 
 #include "play/MagnetStarAreas.h"
@@ -952,81 +954,6 @@ private:
     LevelLayout layout_;
 };
 
-} // namespace
-} // namespace leveltools
-
-namespace leveltools {
-
-namespace {
-
-struct PieceBox {
-    std::string name;
-    engine::Vec2 centre;
-    float halfWidth = 0.0f;
-    float halfHeight = 0.0f;
-};
-
-PieceBox box(std::string name, engine::Vec2 centre, float width, float height, float scale = 1.0f,
-             float rotation = 0.0f) {
-    const bool across = std::fmod(std::fabs(rotation), 180.0f) == 90.0f;
-    const float w = (across ? height : width) * scale / 2.0f;
-    const float h = (across ? width : height) * scale / 2.0f;
-    return {std::move(name), centre, w, h};
-}
-
-bool inPlay(engine::Vec2 p) {
-    return p.x > 0.0f && p.x < 1024.0f && p.y > 0.0f && p.y < 768.0f;
-}
-
-std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
-    std::vector<PieceBox> boxes;
-    boxes.push_back(box("ball", layout.ball, 46, 46));
-    boxes.push_back(box("goal", layout.goal, 200, 160, layout.goalScale.value_or(0.7f),
-                        goalRotationForLevel(level)));
-    for (int i = 0; i < 3; ++i) {
-        boxes.push_back(box("star " + std::to_string(i), layout.stars[i], 60, 60));
-    }
-    for (const PlayerPlacement& p : layout.players) {
-        if (inPlay(p.position)) {
-            boxes.push_back(box("player " + std::to_string(p.index), p.position, 90, 90));
-        }
-    }
-    for (const ObstaclePlacement& o : layout.obstacles) {
-        boxes.push_back(
-            box("obstacle " + std::to_string(o.index), o.position, 90, 90, o.scale.value_or(1.0f)));
-    }
-    for (const OpponentPlacement& o : layout.opponents) {
-        boxes.push_back(box("opponent " + std::to_string(o.index), o.position, 100, 100,
-                            o.scale.value_or(0.8f)));
-    }
-    if (layout.block1) {
-        boxes.push_back(box("block 1", *layout.block1, 90, 90));
-    }
-    if (layout.block2) {
-        boxes.push_back(box("block 2", layout.block2->position, 180, 60, 1.0f,
-                            layout.block2->rotation.value_or(0.0f)));
-    }
-    if (layout.gate) {
-        boxes.push_back(box("gate", layout.gate->gate, 90, 90));
-        boxes.push_back(box("toggle", layout.gate->toggleSwitch, 80, 80));
-    }
-    if (layout.key) {
-        boxes.push_back(box("key", *layout.key, 60, 60));
-    }
-    if (layout.magnet) {
-        boxes.push_back(box("magnet", *layout.magnet, 70, 70));
-    }
-    if (layout.blocker) {
-        boxes.push_back(box("blocker", *layout.blocker, 50, 120));
-    }
-    for (const GearPlacement& g : layout.gears) {
-        if (inPlay(g.position)) {
-            boxes.push_back(box("gear", g.position, 110, 110));
-        }
-    }
-    return boxes;
-}
-
 // The design aid's notes go straight to the error stream, so that a long search shows its way.
 struct DesignNotes {
     template <typename T> DesignNotes& operator<<(const T& v) {
@@ -1037,56 +964,7 @@ struct DesignNotes {
     }
 };
 
-bool together(const PieceBox& a, const PieceBox& b) {
-    // The rules put a star on the gate.
-    const auto starOnGate = [](const PieceBox& s, const PieceBox& g) {
-        return s.name.rfind("star", 0) == 0 && g.name == "gate" && s.centre.x == g.centre.x &&
-               s.centre.y == g.centre.y;
-    };
-    // Gears swing through the board by design; the rules meet them by timing.
-    const bool gear = a.name == "gear" || b.name == "gear";
-    return starOnGate(a, b) || starOnGate(b, a) || gear;
-}
-
 } // namespace
-
-std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout) {
-    const std::vector<PieceBox> boxes = boxesOf(level, layout);
-    std::vector<std::string> faults;
-    for (const PieceBox& b : boxes) {
-        if (b.centre.x - b.halfWidth < 0.0f || b.centre.x + b.halfWidth > 1024.0f ||
-            b.centre.y - b.halfHeight < 0.0f || b.centre.y + b.halfHeight > 700.0f) {
-            faults.push_back(b.name + " reaches outside the play area");
-        }
-    }
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const PieceBox& a = boxes[i];
-            const PieceBox& b = boxes[j];
-            const bool overlap = std::fabs(a.centre.x - b.centre.x) < a.halfWidth + b.halfWidth &&
-                                 std::fabs(a.centre.y - b.centre.y) < a.halfHeight + b.halfHeight;
-            if (overlap && !together(a, b)) {
-                faults.push_back(a.name + " overlaps " + b.name);
-            }
-        }
-    }
-    // A gear must not reach the resting ball: the player has all the time before the shot.
-    for (const GearPlacement& g : layout.gears) {
-        const float reach = g.swing ? std::fabs(g.swing->distance) : 0.0f;
-        const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
-        const float dx = std::fabs(layout.ball.x - g.position.x);
-        const float dy = std::fabs(layout.ball.y - g.position.y);
-        const float blast = 62.0f + 23.0f;
-        if ((alongY ? dx < blast && dy < blast + reach : dy < blast && dx < blast + reach)) {
-            faults.push_back("a gear sweeps the resting ball");
-        }
-    }
-    return faults;
-}
-
-Difficulty difficultyOf(const CheckReport& report, const TimedScript& script) {
-    return {script.tapCount(), report.turnsInFlight, report.encounters};
-}
 
 namespace {
 
@@ -1210,38 +1088,6 @@ std::optional<LevelLayout> nearCopy(int level, const LevelLayout& source, std::m
 }
 
 } // namespace
-
-namespace {
-
-std::vector<std::pair<int, int>> routeOf(const RunResult& run) {
-    std::vector<std::pair<int, int>> route;
-    for (const Encounter& e : run.encounters) {
-        if (e.what == Meeting::Player || e.what == Meeting::Obstacle) {
-            route.push_back({static_cast<int>(e.what), e.index});
-        }
-    }
-    return route;
-}
-
-} // namespace
-
-std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
-                                     const std::filesystem::path& levelsDir) {
-    std::string error;
-    const std::optional<TimedScript> script =
-        readScript(stage, level, layout, scriptFile(levelsDir, level), &error);
-    if (!script) {
-        return std::nullopt;
-    }
-    const CheckReport report = checkScript(stage, level, layout, *script, playOnly());
-    return SourcePlay{difficultyOf(report, *script).score(), routeOf(report.run)};
-}
-
-bool isNewPuzzleOnItsSourcesBoard(const SourcePlay& source, const CheckReport& report,
-                                  const TimedScript& script) {
-    return routeOf(report.run) != source.route &&
-           difficultyOf(report, script).score() >= source.score;
-}
 
 std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
                                   std::string* log) {
