@@ -154,6 +154,16 @@ bool insideWindow(Vec2 p) {
     return p.x > -200.0f && p.x < 1300.0f && p.y > -100.0f && p.y < 900.0f;
 }
 
+engine::Rect imageBox(const engine::Sprite& piece) {
+    const bool across = std::fmod(std::fabs(piece.getRotation()), 180.0f) == 90.0f;
+    const float w = piece.getContentSize().width * std::fabs(piece.getScaleX());
+    const float h = piece.getContentSize().height * std::fabs(piece.getScaleY());
+    const Vec2 at = piece.getPosition();
+    const float shownWidth = across ? h : w;
+    const float shownHeight = across ? w : h;
+    return {at.x - shownWidth / 2.0f, at.y - shownHeight / 2.0f, shownWidth, shownHeight};
+}
+
 constexpr float collectedStarX = 99999.0f;
 constexpr float takenKeyX = 99900.0f;
 
@@ -248,6 +258,9 @@ public:
                                  : Vec2{});
         notePiecesMet();
         noteCollections(frame);
+        if (request_.onFrame) {
+            request_.onFrame(frame, images());
+        }
         if (stopped_) {
             result_.ending = Ending::Stopped;
             return true;
@@ -377,6 +390,26 @@ private:
         watch(game_.magnet, "magnet");
         watch(game_.blocker, "blocker");
         watch(game_.goal, "goal");
+    }
+
+    std::vector<PieceImage> images() const {
+        std::vector<PieceImage> shown;
+        const auto show = [&shown](const engine::Sprite* piece, const std::string& name) {
+            if (piece != nullptr && insideWindow(piece->getPosition())) {
+                shown.push_back({name, imageBox(*piece)});
+            }
+        };
+        for (const auto& [piece, name] : watched_) {
+            // The toggle's trigger lies under the background; the switch above it is what shows.
+            if (name != "toggle") {
+                show(dynamic_cast<const engine::Sprite*>(piece), name);
+            }
+        }
+        show(game_.toggleSwitch, "switch");
+        show(game_.ball, "ball");
+        show(game_.gear1, "gear 1");
+        show(game_.gear2, "gear 2");
+        return shown;
     }
 
     void notePiecesMet() {

@@ -2,9 +2,11 @@
 
 #include "play/levels/LevelLayout.h"
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +69,14 @@ struct Tap {
 // before it.
 using TurnPlan = std::map<std::pair<int, int>, float>;
 
+// Where a piece's image shows in the layer: its own size and scale about its position, turned
+// only by whole quarter turns (the players' diagonal turns and the gears' spin leave their round
+// images where they are).
+struct PieceImage {
+    std::string name; // "player 3", "gear 1", "switch", ...
+    engine::Rect box;
+};
+
 struct RunRequest {
     int level = 1;
     const LevelLayout* layout = nullptr;
@@ -79,6 +89,9 @@ struct RunRequest {
     // With a plan: stop at a player's visit that the plan does not cover.
     bool stopAtOpenVisit = false;
     long frameLimit = 60 * 60;
+    // Shown after every frame: the images of the pieces inside the window, the gears and the ball
+    // among them.
+    std::function<void(long frame, const std::vector<PieceImage>& images)> onFrame;
 };
 
 struct RunResult {

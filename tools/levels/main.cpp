@@ -5,6 +5,7 @@
 #include "Designer.h"
 #include "LevelRun.h"
 #include "PieceBoxes.h"
+#include "PuzzleRules.h"
 #include "RecordWriter.h"
 #include "Rework.h"
 #include "Solver.h"
@@ -183,9 +184,14 @@ int checkCommand(LevelStage& stage, int level, const std::filesystem::path& file
             printReport(source, theirs);
         }
     }
+    const PuzzleReport puzzle = judgePuzzle(stage, level, *layout, *script);
+    std::printf("%s", puzzleText(puzzle).c_str());
     const std::vector<std::string> faults = report.faults(level);
     std::vector<std::string> all = overlappingPieces(level, *layout);
     all.insert(all.end(), faults.begin(), faults.end());
+    const std::vector<std::string> unfair =
+        puzzle.faults(level, firstLevelTurningInFlight(stage, levelsDir));
+    all.insert(all.end(), unfair.begin(), unfair.end());
     for (const std::string& fault : all) {
         std::printf("  FAULT: %s\n", fault.c_str());
     }
