@@ -28,8 +28,6 @@ std::string line(const char* what, int present, int target, int capacity) {
     return text;
 }
 
-constexpr int levelsPerPage = 12;
-
 } // namespace
 
 std::string tallyText() {

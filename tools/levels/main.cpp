@@ -2,6 +2,7 @@
 
 #include "BudgetPlan.h"
 #include "Checker.h"
+#include "Curve.h"
 #include "Designer.h"
 #include "LevelRun.h"
 #include "PieceBoxes.h"
@@ -43,6 +44,7 @@ int usage() {
            "       kb_levels share N          level N's share of the whole-game budgets\n"
            "       kb_levels tally            the whole-game budgets over the records present\n"
            "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
+           "       kb_levels curve            the curve through the given levels and its goals\n"
            "       kb_levels registry         declare and enter every LevelNNN.cpp in the lookup\n"
            "A command that plays refuses to run (status 2) when the built assets are missing.\n";
     return 2;
@@ -297,7 +299,8 @@ int main(int argc, char** argv) {
     }
     const bool playsOneLevel =
         command == "solve" || command == "check" || command == "witness" || command == "design";
-    if (command != "table" && !(playsOneLevel && argc > 2)) {
+    const bool playsAll = command == "table" || command == "curve";
+    if (!playsAll && !(playsOneLevel && argc > 2)) {
         return usage();
     }
     std::unique_ptr<LevelStage> made;
@@ -316,6 +319,11 @@ int main(int argc, char** argv) {
             std::cout << text;
         }
         return 0;
+    }
+    if (command == "curve") {
+        const CurveReport curve = judgeCurve(playStoredScripts(stage, levelsDir, false));
+        std::cout << curveText(curve);
+        return curve.faults().empty() ? 0 : 1;
     }
     const int level = std::atoi(argv[2]);
     if (command == "solve") {
