@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/PlayArea.h"
+
 #include <string>
 
 // The player's progress as kept in the key-value store, and the two leaderboard totals made
@@ -8,7 +10,7 @@
 namespace Progress {
 
 inline constexpr int kFirstLevel = 1;
-inline constexpr int kLastLevel = 150;
+inline constexpr int kLastLevel = levelCount;
 
 inline constexpr const char* kStarTotalLeaderboard = "ldb1";
 inline constexpr const char* kUnlockedLevelsLeaderboard = "ldb2";

@@ -19,10 +19,6 @@ constexpr int neighbourhood = 5; // levels either side of a given one
 constexpr int firstFullBoardLevel = 13;
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-int pageCount() {
-    return (levelCount + levelsPerPage - 1) / levelsPerPage;
-}
-
 int firstLevelOf(int page) {
     return (page - 1) * levelsPerPage + 1;
 }
@@ -75,7 +71,7 @@ double ratio(double measured, double wanted) {
 }
 
 void addPageGoals(CurveReport& report, const std::vector<StoredPlay>& plays) {
-    for (int page = 2; page <= pageCount(); ++page) {
+    for (int page = 2; page <= levelPageCount; ++page) {
         const int first = firstLevelOf(page);
         const int last = lastLevelOf(page);
         const double measured = ratio(designedMean(plays, first, last, scoreOf),
@@ -110,7 +106,7 @@ void addRisingGoals(CurveReport& report, const std::vector<StoredPlay>& plays) {
 }
 
 void addEncounterGoals(CurveReport& report, const std::vector<StoredPlay>& plays) {
-    for (int page = firstRisingPage; page <= pageCount(); ++page) {
+    for (int page = firstRisingPage; page <= levelPageCount; ++page) {
         const int first = firstLevelOf(page);
         const int last = lastLevelOf(page);
         report.goals.push_back({pageName(page) + ": designed mean encounters against the fit's",

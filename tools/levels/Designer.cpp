@@ -95,7 +95,7 @@ bool onLattice(const LevelLayout& layout) {
     };
     return on(layout.ball) &&
            std::all_of(layout.players.begin(), layout.players.end(), [&](const PlayerPlacement& p) {
-               return on(p.position) || p.position.y >= 9470.0f;
+               return on(p.position) || p.position.y >= parkedPlayerMinHeight;
            });
 }
 
@@ -117,7 +117,7 @@ Cell step(Cell c, Heading h) {
 
 // A rotation that sends a ball heading `in` on to `out`.
 std::optional<float> rotationTurning(Heading in, Heading out) {
-    for (float r : playableRotations) {
+    for (float r : quarterTurnCycle) {
         if (turnedHeading(r, in) == out) {
             return r;
         }
@@ -911,9 +911,10 @@ private:
             const bool early =
                 level_ >= earlyParkedPlayerLevels.first && level_ <= earlyParkedPlayerLevels.last;
             const float rotation = early ? earlyParkedPlayerRotations[pick(0, 3)] : 225.0f;
-            const engine::Vec2 where = parked.where == ParkedAt::FarRight
-                                           ? engine::Vec2{parkedPlayerFarRightX, 350.0f}
-                                           : engine::Vec2{100.0f + 120.0f * parked.index, 9470.0f};
+            const engine::Vec2 where =
+                parked.where == ParkedAt::FarRight
+                    ? engine::Vec2{parkedPlayerFarRightX, 350.0f}
+                    : engine::Vec2{100.0f + 120.0f * parked.index, parkedPlayerMinHeight};
             layout_.players.push_back(PlayerPlacement{parked.index, where, rotation});
         }
         std::sort(

@@ -59,8 +59,8 @@ int quarterTurnsBetween(float from, float to) {
     int a = -1;
     int b = -1;
     for (int i = 0; i < 4; ++i) {
-        a = playableRotations[i] == from ? i : a;
-        b = playableRotations[i] == to ? i : b;
+        a = quarterTurnCycle[i] == from ? i : a;
+        b = quarterTurnCycle[i] == to ? i : b;
     }
     if (a < 0 || b < 0) {
         return -1;
@@ -125,7 +125,7 @@ Heading headingOf(LaunchDirection d) {
 }
 
 Vec2 screenPointOf(Vec2 layerPoint) {
-    return {512.0f + 0.75f * (layerPoint.x - 512.0f), layerPoint.y};
+    return squeezedOnScreen(layerPoint);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/PlayArea.h"
 #include "play/levels/LevelLayout.h"
 
 #include "engine/math/Rect.h"
@@ -138,8 +139,6 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The playable rotations in the order the quarter turns go through them.
-inline constexpr float playableRotations[4] = {135.0f, 225.0f, 315.0f, 405.0f};
 // How many taps take a player from `from` to `to`; -1 when `to` cannot be reached.
 int quarterTurnsBetween(float from, float to);
 // Where the ball goes when a player at `rotation` meets it heading `in`.

@@ -1,5 +1,6 @@
 #include "PieceBoxes.h"
 
+#include "play/PlayArea.h"
 #include "play/levels/LevelTables.h"
 
 #include <cmath>
@@ -23,10 +24,6 @@ PieceBox box(std::string name, engine::Vec2 centre, float width, float height, f
     return {std::move(name), centre, w, h};
 }
 
-bool inPlay(engine::Vec2 p) {
-    return p.x > 0.0f && p.x < 1024.0f && p.y > 0.0f && p.y < 768.0f;
-}
-
 std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
     std::vector<PieceBox> boxes;
     boxes.push_back(box("ball", layout.ball, 46, 46));
@@ -36,7 +33,7 @@ std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
         boxes.push_back(box("star " + std::to_string(i), layout.stars[i], 60, 60));
     }
     for (const PlayerPlacement& p : layout.players) {
-        if (inPlay(p.position)) {
+        if (insidePlayArea(p.position)) {
             boxes.push_back(box("player " + std::to_string(p.index), p.position, 90, 90));
         }
     }
@@ -69,7 +66,7 @@ std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
         boxes.push_back(box("blocker", *layout.blocker, 50, 120));
     }
     for (const GearPlacement& g : layout.gears) {
-        if (inPlay(g.position)) {
+        if (insidePlayArea(g.position)) {
             boxes.push_back(box("gear", g.position, 110, 110));
         }
     }
@@ -93,8 +90,8 @@ std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout)
     const std::vector<PieceBox> boxes = boxesOf(level, layout);
     std::vector<std::string> faults;
     for (const PieceBox& b : boxes) {
-        if (b.centre.x - b.halfWidth < 0.0f || b.centre.x + b.halfWidth > 1024.0f ||
-            b.centre.y - b.halfHeight < 0.0f || b.centre.y + b.halfHeight > 700.0f) {
+        if (b.centre.x - b.halfWidth < 0.0f || b.centre.x + b.halfWidth > playAreaWidth ||
+            b.centre.y - b.halfHeight < 0.0f || b.centre.y + b.halfHeight > headsUpDisplayBottom) {
             faults.push_back(b.name + " reaches outside the play area");
         }
     }

@@ -2,6 +2,7 @@
 
 #include "RecordWriter.h"
 
+#include "play/PlayArea.h"
 #include "play/levels/LevelCatalogue.h"
 #include "play/levels/LevelTables.h"
 
@@ -14,10 +15,6 @@
 namespace leveltools {
 
 namespace {
-
-bool inPlay(engine::Vec2 p) {
-    return p.x > 0.0f && p.x < 1024.0f && p.y > 0.0f && p.y < 768.0f;
-}
 
 std::string line(const char* what, int present, int target, int capacity) {
     char text[200];
@@ -52,7 +49,7 @@ std::string tallyText() {
         }
         ++designed;
         for (const PlayerPlacement& p : layout->players) {
-            if (inPlay(p.position)) {
+            if (insidePlayArea(p.position)) {
                 ++rotations[p.rotation];
             }
         }
@@ -182,7 +179,7 @@ std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesyst
 }
 
 std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays) {
-    const int pages = (levelCount + levelsPerPage - 1) / levelsPerPage;
+    const int pages = levelPageCount;
     std::vector<double> sums(static_cast<std::size_t>(pages), 0.0);
     std::vector<int> counts(static_cast<std::size_t>(pages), 0);
     for (const StoredPlay& play : plays) {

@@ -15,9 +15,6 @@ namespace leveltools {
 // without a record can still meet it.
 std::string tallyText();
 
-// The level selection shows its levels twelve to a page.
-inline constexpr int levelsPerPage = 12;
-
 // A level's stored three-star script played through, with what the table shows of it.
 struct StoredPlay {
     int level = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/PlayArea.h"
+
 #include "engine/math/Vec2.h"
 
 #include <array>
@@ -12,8 +14,6 @@
 // them are turned or scaled, and which gears the level adds. Every piece the record leaves out
 // stays where the common set-up parked it. Positions are design units; rotations are degrees,
 // positive clockwise.
-
-inline constexpr int levelCount = 150;
 
 // The direction in which the shot sends the ball; the launch hint shows the same direction.
 enum class LaunchDirection { Up, Down, Left, Right };
