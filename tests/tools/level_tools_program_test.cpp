@@ -16,6 +16,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -67,6 +70,28 @@ TEST(LevelToolsProgram, ChecksADesignedLevelAsTheToolsPlayIt) {
     EXPECT_NE(run.out.find(won), std::string::npos) << run.out;
     const std::string met = "  " + std::to_string(here.encounters) + " encounters on the route";
     EXPECT_NE(run.out.find(met), std::string::npos) << run.out;
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// docs/levels.md is what the built program makes of the records and their stored scripts.
+TEST(LevelToolsProgram, ReproducesTheCommittedTable) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "every level's start set-ups, played one after another, take too long under "
+                    "the sanitizers";
+#endif
+    const ScratchDirectory scratch{"kb-levels-table"};
+    const std::filesystem::path made = scratch.path() / "levels.md";
+    const ProgramRun run = runLevelTools("table '" + made.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string committed = readAll(std::filesystem::path(KB_SOURCE_DIR) / "docs/levels.md");
+    ASSERT_FALSE(committed.empty());
+    EXPECT_TRUE(readAll(made) == committed) << "kb_levels table docs/levels.md changes the table";
 }
 
 TEST(LevelToolsProgram, SaysHowItIsUsed) {
