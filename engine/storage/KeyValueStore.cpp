@@ -199,6 +199,11 @@ KeyValueStore::KeyValueStore(fs::path file, DebugLog& log) : file_(std::move(fil
     openOrRecover();
 }
 
+KeyValueStore::KeyValueStore(InMemory, DebugLog& log)
+    : file_(":memory:"), log_(log), inMemory_(true) {
+    openFreshInMemory();
+}
+
 KeyValueStore::~KeyValueStore() {
     // The last chance for writes a lock held back.
     writeUnsaved();

@@ -61,6 +61,11 @@ public:
     };
 
     KeyValueStore(std::filesystem::path file, DebugLog& log);
+
+    // A store that lives and dies with the process, for runs whose progress nobody reads again
+    // (thousands of attempts by the level tools, a test's scene): no file, no commit to disk.
+    struct InMemory {};
+    KeyValueStore(InMemory, DebugLog& log);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;

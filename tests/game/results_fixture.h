@@ -106,8 +106,8 @@ protected:
         stage_.emplace(KB_ASSETS_DIR);
         audio_ = &support::recordAudioByFrame();
         engine::Director* director = engine::Director::getInstance();
-        director->setKeyValueStore(
-            std::make_unique<engine::KeyValueStore>(":memory:", director->getLog()));
+        director->setKeyValueStore(std::make_unique<engine::KeyValueStore>(
+            engine::KeyValueStore::InMemory{}, director->getLog()));
         fills_.clear();
         director->setRenderer(std::make_unique<FillRecorder>(fills_));
         kit_ = std::make_unique<RecordingKit>();

@@ -83,8 +83,8 @@ protected:
         stage_.emplace(KB_ASSETS_DIR);
         audio_ = &support::recordAudioByFrame();
         engine::Director* director = engine::Director::getInstance();
-        director->setKeyValueStore(
-            std::make_unique<engine::KeyValueStore>(":memory:", director->getLog()));
+        director->setKeyValueStore(std::make_unique<engine::KeyValueStore>(
+            engine::KeyValueStore::InMemory{}, director->getLog()));
         engine::PluginKit::setCurrent(&kit_);
         host_.addTextMethod("OpenURL", "(Ljava/lang/String;)V",
                             [this](const std::string& link) { links_.push_back(link); });

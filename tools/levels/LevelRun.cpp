@@ -501,8 +501,13 @@ void requirePlaySceneImages(const std::string& assetsDir) {
 struct LevelStage::Impl {
     explicit Impl(const std::string& assetsDir)
         : scratch("kb-levels"), stage(assetsDir, scratch.path().string()) {
-        engine::Director::getInstance()->setAudio(std::make_unique<engine::RecordingAudioEngine>());
-        engine::Director::getInstance()->getLog().setEchoToStderr(false);
+        engine::Director* director = engine::Director::getInstance();
+        director->setAudio(std::make_unique<engine::RecordingAudioEngine>());
+        director->getLog().setEchoToStderr(false);
+        // Thousands of attempts a run, none of whose progress is kept: a store in memory spares
+        // each of them a durable commit to disk.
+        director->setKeyValueStore(std::make_unique<engine::KeyValueStore>(
+            engine::KeyValueStore::InMemory{}, director->getLog()));
         support::startAsWidePhone();
         requirePlaySceneImages(assetsDir);
     }
