@@ -5,7 +5,7 @@
 #include "Curve.h"
 #include "GivenLevels.h"
 #include "Tally.h"
-#include "shared_stage.h"
+#include "stored_plays.h"
 
 #include "play/levels/LevelLayout.h"
 
@@ -142,7 +142,7 @@ TEST(Curve, TheStoredScriptsPlayAlongTheCurve) {
         GTEST_SKIP() << "the levels are still being designed to the curve; KB_CURVE_GOALS=1 asks "
                         "for it";
     }
-    const CurveReport report = judgeCurve(playStoredScripts(sharedStage(), KB_LEVELS_DIR, false));
+    const CurveReport report = judgeCurve(storedPlays());
     EXPECT_EQ(report.faults(), std::vector<std::string>{}) << curveText(report);
 }
 

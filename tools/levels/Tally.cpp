@@ -200,6 +200,10 @@ std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays) {
 }
 
 std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir) {
+    return levelTableText(playStoredScripts(stage, levelsDir, true));
+}
+
+std::string levelTableText(const std::vector<StoredPlay>& plays) {
     std::ostringstream out;
     out << "# How the levels play\n\n"
            "Made by `kb_levels table docs/levels.md` from each level's record and its stored "
@@ -211,7 +215,6 @@ std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir
            "its mean rises from page to page of the level selection.\n\n"
            "| level | taps | turns in flight | encounters | pieces met | start set-ups reaching "
            "the goal | difficulty |\n|---|---|---|---|---|---|---|\n";
-    const std::vector<StoredPlay> plays = playStoredScripts(stage, levelsDir, true);
     for (const StoredPlay& play : plays) {
         const Difficulty& d = play.difficulty;
         char row[200];
@@ -228,6 +231,29 @@ std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir
         out << row;
     }
     return out.str();
+}
+
+std::vector<StoredPlay> readLevelTable(const std::string& text) {
+    std::vector<StoredPlay> plays;
+    std::istringstream lines(text);
+    std::string row;
+    while (std::getline(lines, row)) {
+        StoredPlay play;
+        Difficulty& d = play.difficulty;
+        CheckReport& r = play.report;
+        double difficulty = 0.0;
+        char end = 0;
+        const int read =
+            std::sscanf(row.c_str(), "| %d | %d | %d | %d | %d of %d | %lf | %lf %c", &play.level,
+                        &d.taps, &d.turnsInFlight, &d.encounters, &r.piecesMet, &r.placedPieces,
+                        &r.startSetUpsWinning, &difficulty, &end);
+        if (read == 9 && end == '|') {
+            r.turnsInFlight = d.turnsInFlight;
+            r.encounters = d.encounters;
+            plays.push_back(play);
+        }
+    }
+    return plays;
 }
 
 } // namespace leveltools
