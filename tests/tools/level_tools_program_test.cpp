@@ -94,12 +94,19 @@ TEST(LevelToolsProgram, ReproducesTheCommittedTable) {
     EXPECT_TRUE(readAll(made) == committed) << "kb_levels table docs/levels.md changes the table";
 }
 
+// Every command is in the usage; asked for, it is an answer, and a wrong command line an error.
 TEST(LevelToolsProgram, SaysHowItIsUsed) {
-    const ProgramRun run = runLevelTools("");
-    EXPECT_EQ(run.status, 2);
+    const ProgramRun asked = runLevelTools("--help");
+    EXPECT_EQ(asked.status, 0) << asked.out;
     for (const char* command :
-         {"solve", "check", "design", "witness", "share", "tally", "table", "registry"}) {
-        EXPECT_NE(run.out.find(std::string("kb_levels ") + command), std::string::npos) << command;
+         {"solve", "check", "design", "witness", "share", "tally", "table", "curve", "registry"}) {
+        EXPECT_NE(asked.out.find(std::string("kb_levels ") + command), std::string::npos)
+            << command;
+    }
+    for (const char* wrong : {"", "unknown", "check", "share"}) {
+        const ProgramRun run = runLevelTools(wrong);
+        EXPECT_EQ(run.status, 2) << "'" << wrong << "'";
+        EXPECT_EQ(run.out.rfind("usage: kb_levels solve N", 0), 0u) << "'" << wrong << "'";
     }
 }
 

@@ -33,9 +33,10 @@ namespace {
 const std::filesystem::path levelsDir =
     std::filesystem::path(KB_SOURCE_DIR) / "Classes/play/levels";
 
-int usage() {
-    std::cerr
-        << "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
+// Asked for, it goes to standard output and the run succeeds; as the answer to a wrong command
+// line, to standard error with status 2.
+int usage(std::ostream& out = std::cerr, int status = 2) {
+    out << "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
            "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
            "       kb_levels design N [--seed S] [--tries K] [--target X] [--tolerance X]\n"
            "                 [--in-flight K] [--max-in-flight K] [--gear-runs K] [--verbose]\n"
@@ -46,8 +47,9 @@ int usage() {
            "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
            "       kb_levels curve            the curve through the given levels and its goals\n"
            "       kb_levels registry         declare and enter every LevelNNN.cpp in the lookup\n"
+           "       kb_levels --help           this text\n"
            "A command that plays refuses to run (status 2) when the built assets are missing.\n";
-    return 2;
+    return status;
 }
 
 const LevelLayout* recordOf(int level) {
@@ -274,6 +276,9 @@ int main(int argc, char** argv) {
         return usage();
     }
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        return usage(std::cout, 0);
+    }
     if (command == "registry") {
         writeRegistry(levelsDir);
         return 0;
