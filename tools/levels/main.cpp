@@ -7,6 +7,7 @@
 #include "LevelRun.h"
 #include "PieceBoxes.h"
 #include "PuzzleRules.h"
+#include "RecordCheck.h"
 #include "RecordWriter.h"
 #include "Rework.h"
 #include "Solver.h"
@@ -191,7 +192,9 @@ int checkCommand(LevelStage& stage, int level, const std::filesystem::path& file
     const PuzzleReport puzzle = judgePuzzle(stage, level, *layout, *script);
     std::printf("%s", puzzleText(puzzle).c_str());
     const std::vector<std::string> faults = report.faults(level);
-    std::vector<std::string> all = overlappingPieces(level, *layout);
+    std::vector<std::string> all = catalogueViolations(level, *layout);
+    const std::vector<std::string> overlapping = overlappingPieces(level, *layout);
+    all.insert(all.end(), overlapping.begin(), overlapping.end());
     all.insert(all.end(), faults.begin(), faults.end());
     const std::vector<std::string> unfair =
         puzzle.faults(level, firstLevelTurningInFlight(stage, levelsDir));
