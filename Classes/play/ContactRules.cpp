@@ -3,6 +3,7 @@
 // and the piece the second. The ball passes through everything physically: the rules steer it
 // only by the velocities they set, and every answer but the goal's is false.
 
+#include "play/AttemptEvents.h"
 #include "play/BodyKind.h"
 #include "play/Game.h"
 #include "play/PlayerTurnTable.h"
@@ -186,6 +187,8 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
                 pulseWithShadow(obstacles[i], obstacleShadows[i], obstaclePulseSeconds);
                 rules::playSound("reflect.mp3");
                 reverseBall(*this);
+                tell(attemptEvents,
+                     [i](AttemptEvents& events) { events.ballMetObstacle(static_cast<int>(i)); });
             }
         }
         return false;
@@ -193,6 +196,7 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
     if (ballFirst && isKind(second, BodyKind::GateClosed)) {
         rules::playSound("reflect.mp3");
         reverseBall(*this);
+        tell(attemptEvents, [](AttemptEvents& events) { events.ballMetGate(); });
         return false;
     }
     if (ballFirst && isKind(second, BodyKind::Opponent)) {
@@ -202,6 +206,7 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
         stopEveryCallback(*this);
         rules::switchInput(false);
         scheduleOnce([this](float dt) { RestartLevel(dt); }, crashEndingDelay, "RestartLevel");
+        tell(attemptEvents, [](AttemptEvents& events) { events.attemptEnded(AttemptEnd::Crash); });
         return false;
     }
     if (ballFirst && isKind(second, BodyKind::Block)) {
@@ -213,6 +218,9 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
         } else if (lastBlockHit == 2) {
             pulseWithShadow(block2, block2Shadow, blockPulseSeconds);
         }
+        const Vec2 pieceAt =
+            second->getNode() != nullptr ? second->getNode()->getPosition() : Vec2{};
+        tell(attemptEvents, [pieceAt](AttemptEvents& events) { events.ballMetBlock(pieceAt); });
         return false;
     }
     if (ballFirst && isKind(second, BodyKind::Player)) {
@@ -225,7 +233,12 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
                 bounceLock = true;
                 scheduleOnce([this](float dt) { ChangeOpacity(dt); }, bounceLockSeconds,
                              "ChangeOpacity");
+                const std::optional<BallHeading> arrived =
+                    headingOf(*this, ballBodyOf(*this)->getVelocity());
                 turnBallOnPlayer(*this, players[i]->getRotation());
+                tell(attemptEvents, [i, arrived](AttemptEvents& events) {
+                    events.ballMetPlayer(static_cast<int>(i), arrived);
+                });
             }
         }
         return false;
@@ -241,6 +254,8 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
             CollectStar();
             star->setPosition(collectedStarPlace);
             starAltArea(*this, *index)->setPosition(collectedStarPlace);
+            tell(attemptEvents,
+                 [star = *index](AttemptEvents& events) { events.starCollected(star); });
         }
     }
     return false;
@@ -256,6 +271,7 @@ bool Game::EndAtGoal() {
     ball->stopAllActions();
     SpinPlayersForever();
     CelebrateGoal();
+    tell(attemptEvents, [](AttemptEvents& events) { events.attemptEnded(AttemptEnd::Goal); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "LevelRun.h"
 
+#include "play/AttemptEvents.h"
 #include "play/Game.h"
 #include "play/PlayerTurnTable.h"
 #include "play/levels/LevelTables.h"
@@ -10,10 +11,7 @@
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/physics/PhysicsContact.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -164,11 +162,10 @@ engine::Rect imageBox(const engine::Sprite& piece) {
     return {at.x - shownWidth / 2.0f, at.y - shownHeight / 2.0f, shownWidth, shownHeight};
 }
 
-constexpr float collectedStarX = 99999.0f;
-constexpr float takenKeyX = 99900.0f;
-
-// One attempt in progress: the taps still to come and what has been seen so far.
-class Attempt {
+// One attempt in progress: the taps still to come and what the game's rules have told so far.
+// What is collected or flipped is noted once the frame is over, in a fixed order, with the
+// ball's heading and place at that moment.
+class Attempt final : public AttemptEvents {
 public:
     Attempt(const RunRequest& request, Game& game) : request_(request), game_(game) {
         heading_ = Heading::None;
@@ -176,7 +173,11 @@ public:
             visits_[i] = 0;
         }
         watchPieces();
+        game_.attemptEvents = this;
     }
+    ~Attempt() override { game_.attemptEvents = nullptr; }
+    Attempt(const Attempt&) = delete;
+    Attempt& operator=(const Attempt&) = delete;
 
     void scheduleOpeningTaps() {
         if (request_.taps) {
@@ -216,40 +217,47 @@ public:
         return due;
     }
 
-    // Called by the contact listener after the game's own rules have answered the contact.
-    void afterContact(engine::PhysicsContact& contact, long frame) {
-        engine::PhysicsBody* a = contact.getBodyA();
-        engine::PhysicsBody* b = contact.getBodyB();
-        if (a == nullptr || b == nullptr || a->getNode() != game_.ball) {
-            return;
+    // The frame whose events come next.
+    void startFrame(long frame) { frame_ = frame; }
+
+    void ballMetPlayer(int player, std::optional<BallHeading>) override {
+        if (std::optional<Encounter> met = bounce(Meeting::Player)) {
+            met->index = player;
+            met->rotation = game_.players[player]->getRotation();
+            met->where = game_.players[player]->getPosition();
+            met->visit = visits_[player]++;
+            note(*met);
+            onPlayerVisit(*met);
         }
-        const Heading now = headingOf(a->getVelocity());
-        if (now == heading_ || now == Heading::None) {
-            return;
-        }
-        const int kind = b->getCollisionBitmask();
-        Encounter met{frame, Meeting::Block, 0, heading_, now, 0.0f, {}, 0};
-        if (kind == 102) {
-            met.what = Meeting::Player;
-            met.index = playerUnderBall();
-            const engine::Sprite* player = game_.players[std::max(met.index, 0)];
-            met.rotation = player->getRotation();
-            met.where = player->getPosition();
-            met.visit = visits_[std::max(met.index, 0)]++;
-            onPlayerVisit(met);
-        } else if (kind == 101) {
-            met.what = Meeting::Obstacle;
-            met.index = obstacleUnderBall();
-            met.where = game_.obstacles[std::max(met.index, 0)]->getPosition();
-        } else if (kind == 777) {
-            met.what = Meeting::Gate;
-            met.where = game_.gateOpen->getPosition();
-        } else {
-            met.where = b->getNode() != nullptr ? b->getNode()->getPosition() : Vec2{};
-        }
-        heading_ = now;
-        result_.encounters.push_back(met);
     }
+
+    void ballMetObstacle(int obstacle) override {
+        if (std::optional<Encounter> met = bounce(Meeting::Obstacle)) {
+            met->index = obstacle;
+            met->where = game_.obstacles[obstacle]->getPosition();
+            note(*met);
+        }
+    }
+
+    void ballMetGate() override {
+        if (std::optional<Encounter> met = bounce(Meeting::Gate)) {
+            met->where = game_.gateOpen->getPosition();
+            note(*met);
+        }
+    }
+
+    void ballMetBlock(Vec2 pieceAt) override {
+        if (std::optional<Encounter> met = bounce(Meeting::Block)) {
+            met->where = pieceAt;
+            note(*met);
+        }
+    }
+
+    void starCollected(int star) override { starsCollected_ |= 1u << star; }
+    void keyCollected() override { keyCollected_ = true; }
+    void magnetCollected() override { magnetCollected_ = true; }
+    void toggleFlipped(bool on) override { toggleFlipped_ = on; }
+    void attemptEnded(AttemptEnd end) override { ends_.insert(end); }
 
     // After every frame: the endings and the pieces found by overlap.
     bool finishedAfter(long frame) {
@@ -265,18 +273,16 @@ public:
             result_.ending = Ending::Stopped;
             return true;
         }
-        if (game_.goalBall != nullptr && game_.goalBall->isVisible()) {
+        if (ends_.count(AttemptEnd::Goal) > 0) {
             result_.encounters.push_back({frame, Meeting::Goal, 0, lastHeading_, Heading::None,
                                           0.0f, game_.goal->getPosition(), 0});
             return end(Ending::Won, frame);
         }
-        if (game_.ballLost) {
+        if (ends_.count(AttemptEnd::Lost) > 0) {
             return end(Ending::Lost, frame);
         }
-        if (game_.ball->getOpacity() == 0) {
-            const bool byOpponent =
-                std::any_of(game_.opponents.begin(), game_.opponents.end(),
-                            [this](const engine::Sprite* o) { return overlaps(game_.ball, o); });
+        if (!ends_.empty()) {
+            const bool byOpponent = ends_.count(AttemptEnd::Crash) > 0;
             result_.encounters.push_back({frame, byOpponent ? Meeting::Opponent : Meeting::Gear, 0,
                                           lastHeading_, Heading::None, 0.0f,
                                           game_.ball->getPosition(), 0});
@@ -317,24 +323,18 @@ private:
         return text;
     }
 
-    int playerUnderBall() const {
-        const Vec2 at = game_.ball->getPosition();
-        for (int i = 0; i < 8; ++i) {
-            const Vec2 p = game_.players[i]->getPosition();
-            if (std::fabs(p.x - at.x) < 0.01f && std::fabs(p.y - at.y) < 0.01f) {
-                return i;
-            }
+    // A bounce the game's rules made counts once it has changed the ball's heading.
+    std::optional<Encounter> bounce(Meeting what) const {
+        const Heading now = headingOf(game_.ball->getPhysicsBody()->getVelocity());
+        if (now == heading_ || now == Heading::None) {
+            return std::nullopt;
         }
-        return -1;
+        return Encounter{frame_, what, 0, heading_, now, 0.0f, {}, 0};
     }
 
-    int obstacleUnderBall() const {
-        for (int i = 0; i < 4; ++i) {
-            if (overlaps(game_.ball, game_.obstacles[i])) {
-                return i;
-            }
-        }
-        return -1;
+    void note(const Encounter& met) {
+        heading_ = met.out;
+        result_.encounters.push_back(met);
     }
 
     void onPlayerVisit(const Encounter& met) {
@@ -423,25 +423,24 @@ private:
 
     void noteCollections(long frame) {
         for (int i = 0; i < 3; ++i) {
-            if ((result_.starsMask & (1u << i)) == 0 &&
-                game_.stars[i]->getPosition().x == collectedStarX) {
+            if ((result_.starsMask & (1u << i)) == 0 && (starsCollected_ & (1u << i)) != 0) {
                 result_.starsMask |= 1u << i;
                 // Where the ball was: far from the star when its second area took it.
                 result_.encounters.push_back({frame, Meeting::Star, i, heading_, heading_, 0.0f,
                                               game_.ball->getPosition(), 0});
             }
         }
-        if (result_.keyTaken == 0 && game_.key->getPosition().x == takenKeyX) {
+        if (result_.keyTaken == 0 && keyCollected_) {
             result_.keyTaken = 1;
             result_.encounters.push_back({frame, Meeting::Key, 0, heading_, heading_, 0.0f, {}, 0});
         }
-        if (result_.magnetTaken == 0 && game_.magnet->getPosition().y > 9000000.0f) {
+        if (result_.magnetTaken == 0 && magnetCollected_) {
             result_.magnetTaken = 1;
             result_.encounters.push_back(
                 {frame, Meeting::Magnet, 0, heading_, heading_, 0.0f, {}, 0});
         }
-        if (static_cast<std::uint32_t>(game_.toggleOn) != result_.toggleOn) {
-            result_.toggleOn = game_.toggleOn ? 1 : 0;
+        if (toggleFlipped_ && static_cast<std::uint32_t>(*toggleFlipped_) != result_.toggleOn) {
+            result_.toggleOn = *toggleFlipped_ ? 1 : 0;
             result_.encounters.push_back({frame,
                                           Meeting::Toggle,
                                           result_.toggleOn ? 1 : 0,
@@ -470,6 +469,13 @@ private:
     std::vector<std::pair<const engine::Node*, std::string>> watched_;
     std::set<std::string> met_;
     bool stopped_ = false;
+    long frame_ = 0;
+    // Told by the rules, noted after the frame.
+    std::uint32_t starsCollected_ = 0;
+    bool keyCollected_ = false;
+    bool magnetCollected_ = false;
+    std::optional<bool> toggleFlipped_;
+    std::set<AttemptEnd> ends_;
 };
 
 } // namespace
@@ -538,16 +544,10 @@ RunResult LevelStage::run(const RunRequest& request) {
     attempt.scheduleOpeningTaps();
 
     long frame = 0;
-    engine::EventListenerPhysicsContact* listener = engine::EventListenerPhysicsContact::create();
-    listener->onContactBegin = [&attempt, &frame](engine::PhysicsContact& contact) {
-        attempt.afterContact(contact, frame);
-        return true;
-    };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
-
     platform::HeadlessDriver& driver = impl_->stage.driver();
     while (true) {
         ++frame;
+        attempt.startFrame(frame);
         for (const Tap& tap : attempt.dueAt(frame)) {
             driver.tap(tap.point);
             attempt.noteTapMade(tap);
@@ -557,7 +557,6 @@ RunResult LevelStage::run(const RunRequest& request) {
             break;
         }
     }
-    director->getEventDispatcher()->removeEventListener(listener);
     RunResult result = attempt.take();
     if (result.frames == 0) {
         result.frames = frame;
