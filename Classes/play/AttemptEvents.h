@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/PlayerTurnTable.h"
+#include "play/Direction.h"
 
 #include "engine/math/Vec2.h"
 
@@ -20,7 +20,7 @@ public:
     // A player's rule has answered the ball: turned it, sent it back, or (a ball without one of
     // the four headings, `arrived` none) left its velocity alone. While the bounce lock holds
     // the rule does nothing and tells nothing.
-    virtual void ballMetPlayer(int player, std::optional<BallHeading> arrived) = 0;
+    virtual void ballMetPlayer(int player, std::optional<Direction> arrived) = 0;
     // Likewise sent back by an obstacle, by the closed gate, or by a block, the goal lock or the
     // solid blocker (the piece whose body it met stands at `pieceAt`).
     virtual void ballMetObstacle(int obstacle) = 0;

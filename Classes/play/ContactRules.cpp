@@ -53,36 +53,6 @@ bool isKind(const PhysicsBody* body, BodyKind kind) {
     return rules::kindOf(body) == bodyKindMask(kind);
 }
 
-std::optional<BallHeading> headingOf(const Game& game, Vec2 velocity) {
-    if (velocity == game.velocityUp) {
-        return BallHeading::Up;
-    }
-    if (velocity == game.velocityDown) {
-        return BallHeading::Down;
-    }
-    if (velocity == game.velocityRight) {
-        return BallHeading::Right;
-    }
-    if (velocity == game.velocityLeft) {
-        return BallHeading::Left;
-    }
-    return std::nullopt;
-}
-
-Vec2 velocityOf(const Game& game, BallHeading heading) {
-    switch (heading) {
-    case BallHeading::Up:
-        return game.velocityUp;
-    case BallHeading::Down:
-        return game.velocityDown;
-    case BallHeading::Right:
-        return game.velocityRight;
-    case BallHeading::Left:
-        break;
-    }
-    return game.velocityLeft;
-}
-
 PhysicsBody* ballBodyOf(const Game& game) {
     return game.ball->getPhysicsBody();
 }
@@ -90,15 +60,15 @@ PhysicsBody* ballBodyOf(const Game& game) {
 // A ball without a heading keeps its velocity.
 void reverseBall(const Game& game) {
     PhysicsBody* body = ballBodyOf(game);
-    if (const auto heading = headingOf(game, body->getVelocity())) {
-        body->setVelocity(velocityOf(game, reversedHeading(*heading)));
+    if (const auto heading = rules::directionOf(game, body->getVelocity())) {
+        body->setVelocity(rules::velocityOf(game, reversedHeading(*heading)));
     }
 }
 
 void turnBallOnPlayer(const Game& game, float playerRotation) {
     PhysicsBody* body = ballBodyOf(game);
-    if (const auto heading = headingOf(game, body->getVelocity())) {
-        body->setVelocity(velocityOf(game, headingAfterPlayer(playerRotation, *heading)));
+    if (const auto heading = rules::directionOf(game, body->getVelocity())) {
+        body->setVelocity(rules::velocityOf(game, headingAfterPlayer(playerRotation, *heading)));
     }
 }
 
@@ -233,8 +203,8 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
                 bounceLock = true;
                 scheduleOnce([this](float dt) { ChangeOpacity(dt); }, bounceLockSeconds,
                              "ChangeOpacity");
-                const std::optional<BallHeading> arrived =
-                    headingOf(*this, ballBodyOf(*this)->getVelocity());
+                const std::optional<Direction> arrived =
+                    rules::directionOf(*this, ballBodyOf(*this)->getVelocity());
                 turnBallOnPlayer(*this, players[i]->getRotation());
                 tell(attemptEvents, [i, arrived](AttemptEvents& events) {
                     events.ballMetPlayer(static_cast<int>(i), arrived);

@@ -18,7 +18,8 @@ struct PhysicsContact;
 } // namespace engine
 
 class AttemptEvents;
-enum class LaunchDirection;
+enum class Direction;
+using LaunchDirection = Direction;
 struct LevelLayout;
 struct LevelSetUp;
 

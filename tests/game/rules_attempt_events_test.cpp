@@ -14,18 +14,18 @@ namespace {
 
 using engine::Vec2;
 
-std::string headingName(std::optional<BallHeading> heading) {
+std::string headingName(std::optional<Direction> heading) {
     if (!heading) {
         return "at rest";
     }
     switch (*heading) {
-    case BallHeading::Up:
+    case Direction::Up:
         return "going up";
-    case BallHeading::Down:
+    case Direction::Down:
         return "going down";
-    case BallHeading::Right:
+    case Direction::Right:
         return "going right";
-    case BallHeading::Left:
+    case Direction::Left:
         break;
     }
     return "going left";
@@ -47,7 +47,7 @@ std::string endName(AttemptEnd end) {
 
 class Recorder final : public AttemptEvents {
 public:
-    void ballMetPlayer(int player, std::optional<BallHeading> arrived) override {
+    void ballMetPlayer(int player, std::optional<Direction> arrived) override {
         told.push_back("player " + std::to_string(player) + " " + headingName(arrived));
     }
     void ballMetObstacle(int obstacle) override {

@@ -68,55 +68,43 @@ int quarterTurnsBetween(float from, float to) {
 
 namespace {
 
-BallHeading toBall(Heading h) {
+// A ball with no heading is given none by the callers, so it never reaches the game's table.
+Direction directionOf(Heading h) {
     switch (h) {
     case Heading::Up:
-        return BallHeading::Up;
+        return Direction::Up;
     case Heading::Down:
-        return BallHeading::Down;
+        return Direction::Down;
     case Heading::Left:
-        return BallHeading::Left;
+        return Direction::Left;
     case Heading::Right:
     case Heading::None:
         break;
     }
-    return BallHeading::Right;
-}
-
-Heading fromBall(BallHeading h) {
-    switch (h) {
-    case BallHeading::Up:
-        return Heading::Up;
-    case BallHeading::Down:
-        return Heading::Down;
-    case BallHeading::Left:
-        return Heading::Left;
-    case BallHeading::Right:
-        break;
-    }
-    return Heading::Right;
+    return Direction::Right;
 }
 
 } // namespace
 
 // The game's own table decides; a ball with no heading keeps none.
 Heading turnedHeading(float rotation, Heading in) {
-    return in == Heading::None ? Heading::None : fromBall(headingAfterPlayer(rotation, toBall(in)));
+    return in == Heading::None ? Heading::None
+                               : headingOf(headingAfterPlayer(rotation, directionOf(in)));
 }
 
 Heading reversed(Heading h) {
-    return h == Heading::None ? Heading::None : fromBall(reversedHeading(toBall(h)));
+    return h == Heading::None ? Heading::None : headingOf(reversedHeading(directionOf(h)));
 }
 
-Heading headingOf(LaunchDirection d) {
+Heading headingOf(Direction d) {
     switch (d) {
-    case LaunchDirection::Up:
+    case Direction::Up:
         return Heading::Up;
-    case LaunchDirection::Down:
+    case Direction::Down:
         return Heading::Down;
-    case LaunchDirection::Left:
+    case Direction::Left:
         return Heading::Left;
-    case LaunchDirection::Right:
+    case Direction::Right:
         break;
     }
     return Heading::Right;
@@ -220,7 +208,7 @@ public:
     // The frame whose events come next.
     void startFrame(long frame) { frame_ = frame; }
 
-    void ballMetPlayer(int player, std::optional<BallHeading>) override {
+    void ballMetPlayer(int player, std::optional<Direction>) override {
         if (std::optional<Encounter> met = bounce(Meeting::Player)) {
             met->index = player;
             met->rotation = game_.players[player]->getRotation();

@@ -145,8 +145,8 @@ int quarterTurnsBetween(float from, float to);
 Heading turnedHeading(float rotation, Heading in);
 // The way back.
 Heading reversed(Heading heading);
-// The heading of a level's shot.
-Heading headingOf(LaunchDirection direction);
+// The heading of a direction of the game: a level's shot, or the ball after a bounce.
+Heading headingOf(Direction direction);
 
 // Where a piece at `layerPoint` of the squeezed play layer shows on the screen.
 engine::Vec2 screenPointOf(engine::Vec2 layerPoint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/Direction.h"
 #include "play/PlayArea.h"
 
 #include "engine/math/Vec2.h"
@@ -16,7 +17,7 @@
 // positive clockwise.
 
 // The direction in which the shot sends the ball; the launch hint shows the same direction.
-enum class LaunchDirection { Up, Down, Left, Right };
+using LaunchDirection = Direction;
 
 // A short list with a fixed capacity, so that a record stays plain constant data and a constinit
 // record that lists more pieces than the inventory holds does not compile.
