@@ -1,6 +1,7 @@
 #include "Designer.h"
 
 #include "BudgetPlan.h"
+#include "Lattice.h"
 #include "PieceBoxes.h"
 #include "RecordWriter.h"
 #include "Rework.h"
@@ -21,109 +22,7 @@ namespace leveltools {
 
 namespace {
 
-// The lattice the pieces stand on: far enough apart that no two images overlap and that a ball
-// on one row or column passes clear of the pieces on the next.
-constexpr int columns = 8;
-constexpr int rows = 6;
-constexpr float latticeX[columns] = {100, 220, 340, 460, 580, 700, 820, 940};
-constexpr float latticeY[rows] = {80, 190, 300, 410, 520, 630};
-
 enum class Content { Empty, Path, Ball, Player, Reverser, Goal, Star, Kept };
-
-struct Cell {
-    int i = 0;
-    int j = 0;
-    bool operator==(const Cell&) const = default;
-};
-
-// The lattice a proposal lays its pieces on: the usual one, or for a rework of a level given in
-// full, one made of its source's own rows and columns.
-struct Lattice {
-    std::vector<float> xs{std::begin(latticeX), std::end(latticeX)};
-    std::vector<float> ys{std::begin(latticeY), std::end(latticeY)};
-};
-
-// Values at least `gap` apart, taken from `wanted` first and then from `usual` where the gaps
-// between them are wide.
-std::vector<float> spacedValues(std::vector<float> wanted, const float* usual, int count, float lo,
-                                float hi, float gap) {
-    std::sort(wanted.begin(), wanted.end());
-    std::vector<float> out;
-    for (float v : wanted) {
-        if (v >= lo && v <= hi && (out.empty() || v - out.back() >= gap)) {
-            out.push_back(v);
-        }
-    }
-    for (int k = 0; k < count; ++k) {
-        const float v = usual[k];
-        const bool clear =
-            std::all_of(out.begin(), out.end(), [&](float o) { return std::fabs(o - v) >= gap; });
-        if (clear) {
-            out.push_back(v);
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-Lattice latticeFrom(const LevelLayout& source) {
-    std::vector<float> xs, ys;
-    const auto add = [&](engine::Vec2 p) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    };
-    add(source.ball);
-    for (const PlayerPlacement& p : source.players) {
-        add(p.position);
-    }
-    for (const ObstaclePlacement& o : source.obstacles) {
-        add(o.position);
-    }
-    for (const OpponentPlacement& o : source.opponents) {
-        add(o.position);
-    }
-    Lattice lattice;
-    lattice.xs = spacedValues(xs, latticeX, columns, 100.0f, 940.0f, 100.0f);
-    lattice.ys = spacedValues(ys, latticeY, rows, 80.0f, 630.0f, 100.0f);
-    return lattice;
-}
-
-bool onLattice(const LevelLayout& layout) {
-    const auto on = [](engine::Vec2 p) {
-        return std::find(std::begin(latticeX), std::end(latticeX), p.x) != std::end(latticeX) &&
-               std::find(std::begin(latticeY), std::end(latticeY), p.y) != std::end(latticeY);
-    };
-    return on(layout.ball) &&
-           std::all_of(layout.players.begin(), layout.players.end(), [&](const PlayerPlacement& p) {
-               return on(p.position) || p.position.y >= parkedPlayerMinHeight;
-           });
-}
-
-Cell step(Cell c, Heading h) {
-    switch (h) {
-    case Heading::Up:
-        return {c.i, c.j + 1};
-    case Heading::Down:
-        return {c.i, c.j - 1};
-    case Heading::Right:
-        return {c.i + 1, c.j};
-    case Heading::Left:
-        return {c.i - 1, c.j};
-    case Heading::None:
-        break;
-    }
-    return c;
-}
-
-// A rotation that sends a ball heading `in` on to `out`.
-std::optional<float> rotationTurning(Heading in, Heading out) {
-    for (float r : quarterTurnCycle) {
-        if (turnedHeading(r, in) == out) {
-            return r;
-        }
-    }
-    return std::nullopt;
-}
 
 enum class ReverserKind { Obstacle, Block1, Block2 };
 
@@ -998,7 +897,8 @@ std::optional<LevelLayout> nearCopy(int level, const LevelLayout& source, std::m
     }
     const auto freeCell = [&]() -> std::optional<engine::Vec2> {
         for (int attempt = 0; attempt < 60; ++attempt) {
-            const engine::Vec2 p{latticeX[pick(0, columns - 1)], latticeY[pick(0, rows - 1)]};
+            const engine::Vec2 p{latticeX[pick(0, latticeColumns - 1)],
+                                 latticeY[pick(0, latticeRows - 1)]};
             if (std::find(taken.begin(), taken.end(), p) == taken.end()) {
                 taken.push_back(p);
                 return p;
