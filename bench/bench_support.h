@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/common/HeadlessStage.h"
-#include "tests/common/ScratchDirectory.h"
-#include "tests/common/SharedValuesReset.h"
+#include "stage/HeadlessStage.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/director/Director.h"
@@ -24,7 +24,7 @@ public:
         engine::Director::getInstance()->setAudio(std::make_unique<engine::RecordingAudioEngine>());
         // The built assets are the game's own files, as the unpacked archive is when it runs.
         engine::Director::getInstance()->getTextureCache()->setOwnFileRoots({KB_ASSETS_DIR});
-        teststage::startAsWidePhone();
+        support::startAsWidePhone();
     }
 
     // Puts `scene` on the stage, in place of the running one if there is one, and lets the two
@@ -43,7 +43,7 @@ public:
 
 private:
     ScratchDirectory scratch_;
-    teststage::HeadlessStage stage_;
+    support::HeadlessStage stage_;
 };
 
 } // namespace bench

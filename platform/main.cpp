@@ -14,6 +14,7 @@
 #include "platform/DataDirectoryLock.h"
 #include "platform/DirectorMessageBox.h"
 #include "platform/LaunchOptions.h"
+#include "platform/ShippedResources.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/HeadlessScript.h"
 #include "platform/host/DesktopHost.h"
@@ -387,6 +388,12 @@ int startFromCommandLine(int argc, char** argv) {
     }
     const std::optional<Directories> directories = chooseDirectories(parsed.options, argv[0]);
     if (!directories) {
+        return 2;
+    }
+    const std::string missing =
+        platform::missingShippedResources(directories->resources, KB_SHIPPED_FILES);
+    if (!missing.empty()) {
+        std::cerr << kGameName << ": " << missing << "\n";
         return 2;
     }
     const fs::path writable = directories->writable.empty()

@@ -2,6 +2,7 @@
 // loss before the result screen fades in through black, the loss by leaving the play area, and
 // the release of the bounce lock.
 
+#include "play/AttemptEvents.h"
 #include "play/Game.h"
 #include "play/RuleHelpers.h"
 
@@ -79,6 +80,7 @@ void Game::GotoGameOver() {
     stopAllActions();
     rules::switchInput(false);
     scheduleOnce([this](float dt) { gameoverScene(dt); }, missEndingDelay, "gameoverScene");
+    tell(attemptEvents, [](AttemptEvents& events) { events.attemptEnded(AttemptEnd::Lost); });
 }
 
 void Game::gameoverScene(float) {

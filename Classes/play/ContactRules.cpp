@@ -3,6 +3,7 @@
 // and the piece the second. The ball passes through everything physically: the rules steer it
 // only by the velocities they set, and every answer but the goal's is false.
 
+#include "play/AttemptEvents.h"
 #include "play/BodyKind.h"
 #include "play/Game.h"
 #include "play/PlayerTurnTable.h"
@@ -52,36 +53,6 @@ bool isKind(const PhysicsBody* body, BodyKind kind) {
     return rules::kindOf(body) == bodyKindMask(kind);
 }
 
-std::optional<BallHeading> headingOf(const Game& game, Vec2 velocity) {
-    if (velocity == game.velocityUp) {
-        return BallHeading::Up;
-    }
-    if (velocity == game.velocityDown) {
-        return BallHeading::Down;
-    }
-    if (velocity == game.velocityRight) {
-        return BallHeading::Right;
-    }
-    if (velocity == game.velocityLeft) {
-        return BallHeading::Left;
-    }
-    return std::nullopt;
-}
-
-Vec2 velocityOf(const Game& game, BallHeading heading) {
-    switch (heading) {
-    case BallHeading::Up:
-        return game.velocityUp;
-    case BallHeading::Down:
-        return game.velocityDown;
-    case BallHeading::Right:
-        return game.velocityRight;
-    case BallHeading::Left:
-        break;
-    }
-    return game.velocityLeft;
-}
-
 PhysicsBody* ballBodyOf(const Game& game) {
     return game.ball->getPhysicsBody();
 }
@@ -89,15 +60,15 @@ PhysicsBody* ballBodyOf(const Game& game) {
 // A ball without a heading keeps its velocity.
 void reverseBall(const Game& game) {
     PhysicsBody* body = ballBodyOf(game);
-    if (const auto heading = headingOf(game, body->getVelocity())) {
-        body->setVelocity(velocityOf(game, reversedHeading(*heading)));
+    if (const auto heading = rules::directionOf(game, body->getVelocity())) {
+        body->setVelocity(rules::velocityOf(game, reversedHeading(*heading)));
     }
 }
 
 void turnBallOnPlayer(const Game& game, float playerRotation) {
     PhysicsBody* body = ballBodyOf(game);
-    if (const auto heading = headingOf(game, body->getVelocity())) {
-        body->setVelocity(velocityOf(game, headingAfterPlayer(playerRotation, *heading)));
+    if (const auto heading = rules::directionOf(game, body->getVelocity())) {
+        body->setVelocity(rules::velocityOf(game, headingAfterPlayer(playerRotation, *heading)));
     }
 }
 
@@ -186,6 +157,8 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
                 pulseWithShadow(obstacles[i], obstacleShadows[i], obstaclePulseSeconds);
                 rules::playSound("reflect.mp3");
                 reverseBall(*this);
+                tell(attemptEvents,
+                     [i](AttemptEvents& events) { events.ballMetObstacle(static_cast<int>(i)); });
             }
         }
         return false;
@@ -193,6 +166,7 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
     if (ballFirst && isKind(second, BodyKind::GateClosed)) {
         rules::playSound("reflect.mp3");
         reverseBall(*this);
+        tell(attemptEvents, [](AttemptEvents& events) { events.ballMetGate(); });
         return false;
     }
     if (ballFirst && isKind(second, BodyKind::Opponent)) {
@@ -202,6 +176,7 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
         stopEveryCallback(*this);
         rules::switchInput(false);
         scheduleOnce([this](float dt) { RestartLevel(dt); }, crashEndingDelay, "RestartLevel");
+        tell(attemptEvents, [](AttemptEvents& events) { events.attemptEnded(AttemptEnd::Crash); });
         return false;
     }
     if (ballFirst && isKind(second, BodyKind::Block)) {
@@ -213,6 +188,9 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
         } else if (lastBlockHit == 2) {
             pulseWithShadow(block2, block2Shadow, blockPulseSeconds);
         }
+        const Vec2 pieceAt =
+            second->getNode() != nullptr ? second->getNode()->getPosition() : Vec2{};
+        tell(attemptEvents, [pieceAt](AttemptEvents& events) { events.ballMetBlock(pieceAt); });
         return false;
     }
     if (ballFirst && isKind(second, BodyKind::Player)) {
@@ -225,7 +203,12 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
                 bounceLock = true;
                 scheduleOnce([this](float dt) { ChangeOpacity(dt); }, bounceLockSeconds,
                              "ChangeOpacity");
+                const std::optional<Direction> arrived =
+                    rules::directionOf(*this, ballBodyOf(*this)->getVelocity());
                 turnBallOnPlayer(*this, players[i]->getRotation());
+                tell(attemptEvents, [i, arrived](AttemptEvents& events) {
+                    events.ballMetPlayer(static_cast<int>(i), arrived);
+                });
             }
         }
         return false;
@@ -241,6 +224,8 @@ bool Game::HandleContactBegin(engine::PhysicsContact& contact) {
             CollectStar();
             star->setPosition(collectedStarPlace);
             starAltArea(*this, *index)->setPosition(collectedStarPlace);
+            tell(attemptEvents,
+                 [star = *index](AttemptEvents& events) { events.starCollected(star); });
         }
     }
     return false;
@@ -256,6 +241,7 @@ bool Game::EndAtGoal() {
     ball->stopAllActions();
     SpinPlayersForever();
     CelebrateGoal();
+    tell(attemptEvents, [](AttemptEvents& events) { events.attemptEnded(AttemptEnd::Goal); });
     return true;
 }
 

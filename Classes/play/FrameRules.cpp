@@ -3,6 +3,7 @@
 // magnet, the gears, the blocker, the toggle and leaving the play area, with the shadows and
 // probes that follow their pieces and the trail behind the ball.
 
+#include "play/AttemptEvents.h"
 #include "play/BodyKind.h"
 #include "play/Game.h"
 #include "play/MagnetStarAreas.h"
@@ -72,6 +73,7 @@ void collectKeyIfReached(Game& game) {
     // The lock and its body leave the goal at the next action step.
     game.goalLock->runAction(engine::Sequence::create(
         engine::Hide::create(), engine::MoveTo::create(0.0f, openedGoalLockPlace)));
+    tell(game.attemptEvents, [](AttemptEvents& events) { events.keyCollected(); });
 }
 
 void placeStarAreas(Game& game, const std::array<Vec2, 3>& areas) {
@@ -87,6 +89,7 @@ void collectMagnetIfReached(Game& game) {
     game.magnet->runAction(engine::MoveTo::create(0.0f, collectedMagnetPlace));
     game.magnetShadow->runAction(engine::MoveTo::create(0.0f, collectedMagnetPlace));
     rules::playSound("magnet_collect.mp3");
+    tell(game.attemptEvents, [](AttemptEvents& events) { events.magnetCollected(); });
 
     const MagnetEffect effect = magnetStarAreas(WhichLevel);
     if (effect.starAreas) {
@@ -122,6 +125,7 @@ void blastBall(Game& game, Sprite* hittingGear, Sprite* otherGear, bool hideLaun
     rules::switchInput(false);
     game.scheduleOnce([&game](float dt) { game.RestartLevel(dt); }, blastEndingDelay,
                       "RestartLevel");
+    tell(game.attemptEvents, [](AttemptEvents& events) { events.attemptEnded(AttemptEnd::Blast); });
 }
 
 void blastIfGearsReached(Game& game) {
@@ -165,6 +169,8 @@ void flipToggleIfPressed(Game& game) {
                                                           engine::ScaleTo::create(0.1f, 1.0f)));
     game.scheduleOnce([&game](float dt) { game.EnableLight(dt); }, toggleLockSeconds,
                       "EnableLight");
+    tell(game.attemptEvents,
+         [on = game.toggleOn](AttemptEvents& events) { events.toggleFlipped(on); });
 }
 
 // Each bound is strict: a ball exactly on one is still inside.

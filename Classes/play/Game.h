@@ -17,7 +17,9 @@ class Touch;
 struct PhysicsContact;
 } // namespace engine
 
-enum class LaunchDirection;
+class AttemptEvents;
+enum class Direction;
+using LaunchDirection = Direction;
 struct LevelLayout;
 struct LevelSetUp;
 
@@ -105,6 +107,8 @@ public:
     bool toggleLock = false;
     bool helpShown = false;
     bool bounceLock = false;
+    // Told what the rules do as they do it; nobody listens in the game itself.
+    AttemptEvents* attemptEvents = nullptr;
     engine::Size winSize{};
     engine::Sprite* ballProbeSmall = nullptr; // the gear test
     engine::Sprite* ballProbe = nullptr;      // the block, key, magnet and blocker tests

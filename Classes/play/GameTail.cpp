@@ -4,6 +4,7 @@
 
 #include "play/Game.h"
 #include "play/LevelSetUp.h"
+#include "play/PlayArea.h"
 
 #include "shell/SharedValues.h"
 
@@ -54,8 +55,6 @@ constexpr float hudStarX[3] = {50.26f, 118.94f, 187.62f};
 constexpr Vec2 confettiPosition{512.0f, 768.0f};
 constexpr float confettiScale = 0.5f;
 constexpr int confettiZ = 999;
-
-constexpr float wideScreenSqueeze = 0.75f;
 
 } // namespace
 

@@ -2,12 +2,12 @@
 
 namespace {
 
-constexpr BallHeading U = BallHeading::Up;
-constexpr BallHeading D = BallHeading::Down;
-constexpr BallHeading R = BallHeading::Right;
-constexpr BallHeading L = BallHeading::Left;
+constexpr Direction U = Direction::Up;
+constexpr Direction D = Direction::Down;
+constexpr Direction R = Direction::Right;
+constexpr Direction L = Direction::Left;
 
-constexpr std::size_t column(BallHeading heading) {
+constexpr std::size_t column(Direction heading) {
     return static_cast<std::size_t>(heading);
 }
 
@@ -15,29 +15,29 @@ constexpr std::size_t column(BallHeading heading) {
 
 // clang-format off
 const std::array<PlayerTurnRow, 4> playerTurnTable = {{
-    //          up  down right left
-    {135.0f, {{R,  U,   L,    D}}},
-    {225.0f, {{L,  U,   D,    R}}},
-    {315.0f, {{D,  L,   U,    R}}},
-    {405.0f, {{D,  R,   L,    U}}},
+    //          up  down left right
+    {135.0f, {{R,  U,   D,   L}}},
+    {225.0f, {{L,  U,   R,   D}}},
+    {315.0f, {{D,  L,   R,   U}}},
+    {405.0f, {{D,  R,   U,   L}}},
 }};
 // clang-format on
 
-BallHeading reversedHeading(BallHeading heading) {
+Direction reversedHeading(Direction heading) {
     switch (heading) {
-    case BallHeading::Up:
-        return BallHeading::Down;
-    case BallHeading::Down:
-        return BallHeading::Up;
-    case BallHeading::Right:
-        return BallHeading::Left;
-    case BallHeading::Left:
+    case Direction::Up:
+        return Direction::Down;
+    case Direction::Down:
+        return Direction::Up;
+    case Direction::Right:
+        return Direction::Left;
+    case Direction::Left:
         break;
     }
-    return BallHeading::Right;
+    return Direction::Right;
 }
 
-BallHeading headingAfterPlayer(float playerRotation, BallHeading incoming) {
+Direction headingAfterPlayer(float playerRotation, Direction incoming) {
     for (const PlayerTurnRow& row : playerTurnTable) {
         if (row.rotation == playerRotation) {
             return row.outgoing[column(incoming)];

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "play/Direction.h"
+
 #include <array>
 
-// The four ways the ball can travel. A ball at rest, or one whose velocity is none of the four
-// exact speeds, has no heading, and nothing that redirects the ball changes its velocity then.
-enum class BallHeading { Up, Down, Right, Left };
+// A ball without a heading (Direction.h) keeps its velocity: nothing that redirects the ball
+// changes it then.
 
 // The heading that sends the ball back the way it came.
-BallHeading reversedHeading(BallHeading heading);
+Direction reversedHeading(Direction heading);
 
 // What a player piece does to the ball, by the piece's rotation and the ball's heading. The
 // rotation is compared exactly, without folding it into 0 to 360: the quarter turns cycle
@@ -17,10 +18,10 @@ BallHeading reversedHeading(BallHeading heading);
 // other ball is sent back. Every other rotation sends every ball back.
 struct PlayerTurnRow {
     float rotation = 0.0f;
-    // Indexed by the incoming heading: up, down, right, left.
-    std::array<BallHeading, 4> outgoing{};
+    // Indexed by the incoming heading: up, down, left, right.
+    std::array<Direction, 4> outgoing{};
 };
 
 extern const std::array<PlayerTurnRow, 4> playerTurnTable;
 
-BallHeading headingAfterPlayer(float playerRotation, BallHeading incoming);
+Direction headingAfterPlayer(float playerRotation, Direction incoming);

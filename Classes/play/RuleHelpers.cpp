@@ -1,5 +1,8 @@
 #include "play/RuleHelpers.h"
 
+#include "play/Direction.h"
+#include "play/Game.h"
+
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
@@ -38,6 +41,30 @@ bool overlaps(const engine::Node* a, const engine::Node* b) {
 
 int kindOf(const engine::PhysicsBody* body) {
     return body->getCollisionBitmask();
+}
+
+engine::Vec2 velocityOf(const Game& game, Direction direction) {
+    switch (direction) {
+    case Direction::Up:
+        return game.velocityUp;
+    case Direction::Down:
+        return game.velocityDown;
+    case Direction::Right:
+        return game.velocityRight;
+    case Direction::Left:
+        break;
+    }
+    return game.velocityLeft;
+}
+
+std::optional<Direction> directionOf(const Game& game, engine::Vec2 velocity) {
+    for (const Direction direction :
+         {Direction::Up, Direction::Down, Direction::Right, Direction::Left}) {
+        if (velocity == velocityOf(game, direction)) {
+            return direction;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace rules

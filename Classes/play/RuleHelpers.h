@@ -2,6 +2,11 @@
 
 #include "engine/math/Vec2.h"
 
+#include <optional>
+
+class Game;
+enum class Direction;
+
 namespace engine {
 class Node;
 class PhysicsBody;
@@ -30,5 +35,11 @@ bool overlaps(const engine::Node* a, const engine::Node* b);
 
 // The body kind held in the body's collision mask.
 int kindOf(const engine::PhysicsBody* body);
+
+// The ball's velocity in each direction: one of the layer's four velocities. The shot, the
+// bounces and the turns all set the ball's velocity through it.
+engine::Vec2 velocityOf(const Game& game, Direction direction);
+// The direction of exactly one of the four velocities; none for any other velocity.
+std::optional<Direction> directionOf(const Game& game, engine::Vec2 velocity);
 
 } // namespace rules

@@ -24,20 +24,6 @@ bool hits(const engine::Node* piece, Vec2 point) {
     return piece->getBoundingBox().containsPoint(point);
 }
 
-Vec2 launchVelocity(const Game& game, LaunchDirection direction) {
-    switch (direction) {
-    case LaunchDirection::Up:
-        return game.velocityUp;
-    case LaunchDirection::Down:
-        return game.velocityDown;
-    case LaunchDirection::Right:
-        return game.velocityRight;
-    case LaunchDirection::Left:
-        break;
-    }
-    return game.velocityLeft;
-}
-
 void dismissHelpPage(Game& game) {
     game.helpImage->setVisible(false);
     game.helpBackground->setVisible(false);
@@ -87,7 +73,7 @@ bool Game::HandleTouchBegan(engine::Touch* touch, engine::Event*) {
     if (hits(ball, point) && !ballShot) {
         StartShot();
         if (WhichLevel >= 1 && WhichLevel <= levelCount) {
-            ball->getPhysicsBody()->setVelocity(launchVelocity(
+            ball->getPhysicsBody()->setVelocity(rules::velocityOf(
                 *this, levelLaunchDirections[static_cast<std::size_t>(WhichLevel - 1)]));
         }
     }

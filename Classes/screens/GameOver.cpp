@@ -1,6 +1,7 @@
 #include "screens/GameOver.h"
 
 #include "play/Game.h"
+#include "play/PlayArea.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/MenuButton.h"
@@ -110,7 +111,7 @@ bool GameOver::init() {
     Progress::SubmitLeaderboardTotals(Progress::ComputeLeaderboardTotals());
 
     if (isIphone) {
-        setScaleX(0.75f);
+        setScaleX(wideScreenSqueeze);
     }
     return true;
 }

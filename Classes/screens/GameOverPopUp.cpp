@@ -1,6 +1,7 @@
 #include "screens/GameOverPopUp.h"
 
 #include "play/Game.h"
+#include "play/PlayArea.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
 #include "screens/MenuButton.h"
@@ -68,7 +69,7 @@ bool GameOverPopUp::init() {
     createButtons();
 
     if (isIphone) {
-        setScaleX(0.75f);
+        setScaleX(wideScreenSqueeze);
     }
     return true;
 }

@@ -111,7 +111,7 @@ bool LevelScreen::init() {
 
     restorePage();
     if (isIphone) {
-        setScaleX(0.77f);
+        setScaleX(levelSelectionSqueeze);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/PlayArea.h"
+
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/KeyValueStore.h"
@@ -23,9 +25,9 @@ class Touch;
 // level opens it 0.4 s later, or the tutorial the first time level 1 is chosen.
 class LevelScreen : public engine::Layer {
 public:
-    static constexpr int LevelTotal = 150;
-    static constexpr int LevelsPerPage = 12;
-    static constexpr int LevelPageCount = 13;
+    static constexpr int LevelTotal = levelCount;
+    static constexpr int LevelsPerPage = levelsPerPage;
+    static constexpr int LevelPageCount = levelPageCount;
     static constexpr int StarSlots = 3;
 
     // A scene holding one new, set-up level selection (an empty scene when the engine's layer

@@ -1,5 +1,6 @@
 #include "screens/MainScreen.h"
 
+#include "play/PlayArea.h"
 #include "screens/HelpScreen.h"
 #include "screens/LevelScreen.h"
 #include "screens/MenuSupport.h"
@@ -101,7 +102,7 @@ bool MainScreen::init() {
 
     LevelCount = 0;
     if (isIphone) {
-        setScaleX(0.75f);
+        setScaleX(wideScreenSqueeze);
     }
     // The level selection comes next; its large background is ready by the time Play is tapped.
     LevelScreen::decodeImagesAhead();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/KeyValueStore.h"
+#include "play/PlayArea.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@
 namespace Progress {
 
 inline constexpr int kFirstLevel = 1;
-inline constexpr int kLastLevel = 150;
+inline constexpr int kLastLevel = levelCount;
 
 inline constexpr const char* kStarTotalLeaderboard = "ldb1";
 inline constexpr const char* kUnlockedLevelsLeaderboard = "ldb2";

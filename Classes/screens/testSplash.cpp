@@ -7,6 +7,7 @@
 #include "engine/label/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "play/PlayArea.h"
 #include "screens/MainScreen.h"
 #include "screens/TouchForwarding.h"
 #include "screens/TouchPointLog.h"
@@ -46,7 +47,7 @@ bool testSplash::init() {
     loading->setColor(engine::colors::white);
 
     if (isIphone) {
-        setScaleX(0.75f);
+        setScaleX(wideScreenSqueeze);
     }
 
     ForwardTouches(this);

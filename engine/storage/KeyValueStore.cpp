@@ -293,6 +293,11 @@ KeyValueStore::KeyValueStore(fs::path file, DebugLog& log, Waits waits)
     openOrRecover();
 }
 
+KeyValueStore::KeyValueStore(InMemory, DebugLog& log)
+    : file_(":memory:"), log_(log), inMemory_(true), memoryOnly_(true) {
+    openFreshInMemory();
+}
+
 KeyValueStore::~KeyValueStore() {
     if (!finishWrites()) {
         log_.warn("key-value store " + file_.string() + ": " +
@@ -546,7 +551,8 @@ bool KeyValueStore::moveAside() {
 
 // Another try at the file the store could not open for writing; true once it is open.
 bool KeyValueStore::reopenFile(std::chrono::milliseconds wait) {
-    if (!inMemory_) {
+    // A store made to live in memory writes there: it has no file to go back to.
+    if (!inMemory_ || memoryOnly_) {
         return true;
     }
     if (!unusable_.empty()) {

@@ -100,6 +100,11 @@ public:
 
     KeyValueStore(std::filesystem::path file, DebugLog& log);
     KeyValueStore(std::filesystem::path file, DebugLog& log, Waits waits);
+
+    // A store that lives and dies with the process, for runs whose progress nobody reads again
+    // (thousands of attempts by the level tools, a test's scene): no file, no commit to disk.
+    struct InMemory {};
+    KeyValueStore(InMemory, DebugLog& log);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -208,6 +213,7 @@ private:
     // Connections given up for the file, kept open for whoever was handed them.
     std::vector<Database> retired_;
     bool inMemory_ = false;
+    bool memoryOnly_ = false; // made with InMemory: never a file, so nothing is held back
     std::string unusable_;
     // Why the file could not be opened for writing the last time it was tried.
     std::string openProblem_;

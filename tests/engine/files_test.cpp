@@ -1,4 +1,4 @@
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "engine/files/FileSystem.h"
 

@@ -1,4 +1,4 @@
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "engine/base/DebugLog.h"
 #include "engine/storage/KeyValueStore.h"

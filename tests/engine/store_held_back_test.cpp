@@ -2,7 +2,7 @@
 // disk, a path SQLite cannot open. Nothing written is lost while the store lives, and whoever
 // owns the store hears once that progress is not being saved.
 
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 #include "tests/common/StoreFixture.h"
 
 #include "engine/base/DebugLog.h"

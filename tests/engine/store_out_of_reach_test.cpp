@@ -1,4 +1,4 @@
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 #include "tests/common/StoreFixture.h"
 
 #include "engine/base/DebugLog.h"

@@ -1,4 +1,4 @@
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "engine/base/DebugLog.h"
 #include "engine/storage/KeyValueStore.h"
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -182,6 +183,27 @@ TEST_F(StoreTest, AnUnreachablePlaceGivesAWorkingStoreForTheRun) {
     EXPECT_EQ(store->getIntegerForKey("UnlockLevel2"), 1);
     EXPECT_FALSE(log.lines().empty());
     EXPECT_EQ(readFile(scratch / "blocker"), "a plain file where a directory should be");
+}
+
+// Nothing of it reaches a file: the scratch directory it might have used stays empty.
+TEST_F(StoreTest, AStoreInMemoryKeepsItsValuesForItsOwnLifetimeOnly) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    {
+        KeyValueStore memory(KeyValueStore::InMemory{}, log);
+        EXPECT_TRUE(memory.isInMemory());
+        memory.setIntegerForKey("LevelNo7", 3);
+        KeyValueStore::Batch batch;
+        batch.setBoolForKey("UnlockLevel8", true);
+        memory.commit(batch);
+        EXPECT_EQ(memory.getIntegerForKey("LevelNo7"), 3);
+        EXPECT_TRUE(memory.getBoolForKey("UnlockLevel8"));
+        EXPECT_FALSE(memory.hasUnsavedWrites());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+    EXPECT_EQ(KeyValueStore(KeyValueStore::InMemory{}, log).getIntegerForKey("LevelNo7"), 0);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 } // namespace

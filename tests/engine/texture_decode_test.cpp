@@ -1,6 +1,6 @@
 #include "core_fixture.h"
 
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "engine/base/DebugLog.h"
 #include "engine/render/Texture.h"

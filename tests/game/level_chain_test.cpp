@@ -3,7 +3,7 @@
 // stored script through the built game.
 
 #include "game_run.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "play/levels/LevelLayout.h"
 

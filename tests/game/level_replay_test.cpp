@@ -2,7 +2,7 @@
 // through the built game on a fresh installation as a player's taps.
 
 #include "game_run.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "play/levels/LevelLayout.h"
 

@@ -3,7 +3,7 @@
 // A run is made from its seed alone, so a failure found here replays exactly.
 
 #include "game_run.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

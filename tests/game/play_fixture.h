@@ -3,9 +3,9 @@
 #include "play/Game.h"
 #include "play/levels/LevelLayout.h"
 #include "shell/SharedValues.h"
-#include "tests/common/HeadlessStage.h"
-#include "tests/common/ScratchDirectory.h"
-#include "tests/common/SharedValuesReset.h"
+#include "stage/HeadlessStage.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/SharedValuesReset.h"
 #include "tests/common/SpriteImage.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
@@ -25,16 +25,16 @@ namespace playtest {
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        teststage::startAsWidePhone();
+        support::startAsWidePhone();
         // The help pages write to the store: each test gets a fresh one of its own.
         stage_.emplace(KB_ASSETS_DIR, scratch_.path().string());
-        audio_ = &teststage::recordAudioByFrame();
+        audio_ = &support::recordAudioByFrame();
         isPauseScreenOpen = true;
         WhichLevel = 1;
     }
     void TearDown() override {
         stage_.reset();
-        teststage::resetSharedValues();
+        support::resetSharedValues();
     }
 
     // The play layer of a new scene for `level`, not yet running.
@@ -67,7 +67,7 @@ private:
     }
 
     ScratchDirectory scratch_{"kb-play"};
-    std::optional<teststage::HeadlessStage> stage_;
+    std::optional<support::HeadlessStage> stage_;
     engine::RecordingAudioEngine* audio_ = nullptr;
 };
 

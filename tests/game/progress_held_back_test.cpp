@@ -4,7 +4,7 @@
 
 #include "results_fixture.h"
 #include "screens/Progress.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 #include "tests/common/StoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A win's progress written by a process killed at each statement it sends to the store: the
 // store afterwards holds the old progress or all of the new, never part of it.
 
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"

@@ -2,7 +2,7 @@
 // data directory, a full disk, a path SQLite cannot open, a relative or non-UTF-8 directory.
 // A win is either saved or the run says it was not; nothing saves in silence.
 
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

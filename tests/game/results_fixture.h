@@ -1,9 +1,9 @@
 #pragma once
 
 #include "shell/SharedValues.h"
-#include "tests/common/HeadlessStage.h"
+#include "stage/HeadlessStage.h"
+#include "stage/SharedValuesReset.h"
 #include "tests/common/SceneLayer.h"
-#include "tests/common/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/DebugLog.h"
@@ -101,13 +101,13 @@ private:
 class ResultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        teststage::startAsWidePhone();
+        support::startAsWidePhone();
         WhichLevel = 1;
         stage_.emplace(KB_ASSETS_DIR);
-        audio_ = &teststage::recordAudioByFrame();
+        audio_ = &support::recordAudioByFrame();
         engine::Director* director = engine::Director::getInstance();
-        director->setKeyValueStore(
-            std::make_unique<engine::KeyValueStore>(":memory:", director->getLog()));
+        director->setKeyValueStore(std::make_unique<engine::KeyValueStore>(
+            engine::KeyValueStore::InMemory{}, director->getLog()));
         fills_.clear();
         director->setRenderer(std::make_unique<FillRecorder>(fills_));
         kit_ = std::make_unique<RecordingKit>();
@@ -122,7 +122,7 @@ protected:
         stage_.reset();
         engine::PluginKit::setCurrent(nullptr);
         engine::HostBridge::setCurrent(nullptr);
-        teststage::resetSharedValues();
+        support::resetSharedValues();
     }
 
     // A fresh start inside one test, for tables of cases that each need a screen of their own.
@@ -176,7 +176,7 @@ protected:
     }
 
 private:
-    std::optional<teststage::HeadlessStage> stage_;
+    std::optional<support::HeadlessStage> stage_;
     engine::RecordingAudioEngine* audio_ = nullptr;
     std::unique_ptr<RecordingKit> kit_;
     std::unique_ptr<engine::HostBridge> host_;

@@ -14,15 +14,15 @@ namespace {
 
 using engine::Vec2;
 
-constexpr BallHeading U = BallHeading::Up;
-constexpr BallHeading D = BallHeading::Down;
-constexpr BallHeading R = BallHeading::Right;
-constexpr BallHeading L = BallHeading::Left;
+constexpr Direction U = Direction::Up;
+constexpr Direction D = Direction::Down;
+constexpr Direction R = Direction::Right;
+constexpr Direction L = Direction::Left;
 
 TEST(PlayerTurnTable, JoinedSidesPassTheBallOnAndEveryOtherSideSendsItBack) {
     const struct {
         float rotation;
-        BallHeading up, down, right, left;
+        Direction up, down, right, left;
     } rows[] = {
         {135, R, U, L, D},
         {225, L, U, D, R},

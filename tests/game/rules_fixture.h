@@ -3,9 +3,9 @@
 #include "play/Game.h"
 #include "play/levels/LevelLayout.h"
 #include "shell/SharedValues.h"
-#include "tests/common/HeadlessStage.h"
-#include "tests/common/ScratchDirectory.h"
-#include "tests/common/SharedValuesReset.h"
+#include "stage/HeadlessStage.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/SharedValuesReset.h"
 #include "tests/common/SpriteImage.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
@@ -39,10 +39,10 @@ namespace rulestest {
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        teststage::startAsWidePhone();
+        support::startAsWidePhone();
         WhichLevel = 1;
         stage_.emplace(KB_ASSETS_DIR, scratch_.path().string());
-        audio_ = &teststage::recordAudioByFrame();
+        audio_ = &support::recordAudioByFrame();
         engine::Director* director = engine::Director::getInstance();
         kit_ = std::make_unique<platform::DesktopPluginKit>(
             director->getLog(), director->getMessageBox(), scratch_.path(), nullptr);
@@ -53,7 +53,7 @@ protected:
         engine::PluginKit::setCurrent(nullptr);
         stage_.reset();
         kit_.reset();
-        teststage::resetSharedValues();
+        support::resetSharedValues();
     }
 
     // Starts the play scene of `level` and runs the frame in which it takes the stage.
@@ -144,7 +144,7 @@ private:
     }
 
     ScratchDirectory scratch_{"kb-rules"};
-    std::optional<teststage::HeadlessStage> stage_;
+    std::optional<support::HeadlessStage> stage_;
     engine::RecordingAudioEngine* audio_ = nullptr;
     std::unique_ptr<platform::DesktopPluginKit> kit_;
 };

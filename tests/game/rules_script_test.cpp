@@ -2,7 +2,7 @@
 // taps make and ends on the win screen with the result recorded and submitted.
 
 #include "game_run.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include <ostream>
 #include <string>

@@ -3,7 +3,10 @@
 
 #include "rules_fixture.h"
 
+#include "play/PlayArea.h"
 #include "play/levels/LevelRecords.h"
+
+#include <algorithm>
 
 namespace rulestest {
 namespace {
@@ -29,6 +32,12 @@ TEST_F(Touches, QuarterTurnArithmetic) {
         tapOn(game->players[0]);
         EXPECT_FLOAT_EQ(game->players[0]->getRotation(), turn.to) << turn.from;
         EXPECT_FLOAT_EQ(game->playerShadows[0]->getRotation(), turn.to) << turn.from;
+        // The cycle the level tools plan with is the one the turns make.
+        const bool playable =
+            std::count(quarterTurnCycle.begin(), quarterTurnCycle.end(), turn.from) > 0;
+        if (playable) {
+            EXPECT_FLOAT_EQ(nextQuarterTurn(turn.from), turn.to) << turn.from;
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "shell/SharedValues.h"
-#include "tests/common/HeadlessStage.h"
+#include "stage/HeadlessStage.h"
+#include "stage/SharedValuesReset.h"
 #include "tests/common/SceneLayer.h"
-#include "tests/common/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/DebugLog.h"
@@ -81,22 +81,22 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         stage_.emplace(KB_ASSETS_DIR);
-        audio_ = &teststage::recordAudioByFrame();
+        audio_ = &support::recordAudioByFrame();
         engine::Director* director = engine::Director::getInstance();
-        director->setKeyValueStore(
-            std::make_unique<engine::KeyValueStore>(":memory:", director->getLog()));
+        director->setKeyValueStore(std::make_unique<engine::KeyValueStore>(
+            engine::KeyValueStore::InMemory{}, director->getLog()));
         engine::PluginKit::setCurrent(&kit_);
         host_.addTextMethod("OpenURL", "(Ljava/lang/String;)V",
                             [this](const std::string& link) { links_.push_back(link); });
         host_.addVoidMethod("hideMoreButton", "()V", [this] { ++moreButtonHidden_; });
         engine::HostBridge::setCurrent(&host_);
-        teststage::startAsWidePhone();
+        support::startAsWidePhone();
     }
     void TearDown() override {
         stage_.reset();
         engine::PluginKit::setCurrent(nullptr);
         engine::HostBridge::setCurrent(nullptr);
-        teststage::resetSharedValues();
+        support::resetSharedValues();
     }
 
     engine::Director& director() { return *engine::Director::getInstance(); }
@@ -148,7 +148,7 @@ protected:
     std::size_t audioEventCount() const { return audio_->events().size(); }
 
 private:
-    std::optional<teststage::HeadlessStage> stage_;
+    std::optional<support::HeadlessStage> stage_;
     engine::RecordingAudioEngine* audio_ = nullptr;
     MenuKit kit_;
     engine::HostBridge host_;

@@ -2,7 +2,7 @@
 // tests/scripts through the title screen, the hint overlay and the level selection.
 
 #include "game_run.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include "engine/base/DebugLog.h"
 #include "engine/storage/KeyValueStore.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/common/HeadlessStage.h"
-#include "tests/common/ScratchDirectory.h"
-#include "tests/common/SharedValuesReset.h"
+#include "stage/HeadlessStage.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/RecordingMessageBox.h"
@@ -23,12 +23,12 @@ namespace shelltest {
 class StageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        teststage::resetSharedValues();
+        support::resetSharedValues();
         stage_.emplace(KB_TEST_DATA_DIR, scratch_.path().string());
     }
     void TearDown() override {
         stage_.reset();
-        teststage::resetSharedValues();
+        support::resetSharedValues();
     }
 
     engine::Director& director() { return *engine::Director::getInstance(); }
@@ -53,7 +53,7 @@ protected:
 
 private:
     ScratchDirectory scratch_{"kb-game"};
-    std::optional<teststage::HeadlessStage> stage_;
+    std::optional<support::HeadlessStage> stage_;
 };
 
 } // namespace shelltest

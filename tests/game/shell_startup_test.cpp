@@ -23,10 +23,10 @@ using ::testing::ElementsAre;
 // before the launch hook; the store lives in a scratch directory that outlives relaunches.
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { teststage::resetSharedValues(); }
+    void SetUp() override { support::resetSharedValues(); }
     void TearDown() override {
         engine::Director::destroyInstance();
-        teststage::resetSharedValues();
+        support::resetSharedValues();
     }
 
     void prepare(std::optional<engine::Size> frame = engine::Size{1024.0f, 768.0f}) {
@@ -73,7 +73,7 @@ TEST_F(StartupTest, FrameDecidesTheDesignAndTheWideScreenValues) {
         {600, 1000, 768, 1024, 0, 122},
     };
     for (const auto& c : cases) {
-        teststage::resetSharedValues();
+        support::resetSharedValues();
         ASSERT_TRUE(launch(engine::Size{c.width, c.height}));
         const engine::GLView* view = director().getOpenGLView();
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

@@ -2,7 +2,7 @@
 // screen and the level selection into the tutorial, which it wins.
 
 #include "game_run.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include <string>
 

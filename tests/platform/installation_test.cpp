@@ -2,7 +2,7 @@
 // Debian package cpack makes, each started from where it was put, far from the build tree.
 #include "game_run_fixture.h"
 #include "tests/common/ProgramRun.h"
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

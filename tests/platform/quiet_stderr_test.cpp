@@ -1,6 +1,6 @@
 #include "platform/sdl/QuietStandardError.h"
 
-#include "tests/common/ScratchDirectory.h"
+#include "stage/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The built game given what a careless user or an attacker gives it: unusable inputs on the
-// command line, an archive that cannot be unpacked, runs ended at awkward moments.
+// command line, an archive that cannot be unpacked or is not there, runs ended at awkward
+// moments.
 #include "game_run_fixture.h"
 #include "zip_fixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -97,6 +99,54 @@ TEST_F(HostileInput, ALevelWhoseResourcesCannotBeUnpackedIsAnErrorWithStatusOne)
               "--level 3: the resources could not be unpacked: the archive " +
                   (bin / "Resources" / "kickbounce-resources.zip").string() +
                   " is not a regular file");
+}
+
+// A copy of the game with what ships beside it left out, whole or in part: it says where it
+// looked and what is missing, windowed or headless, and does not start.
+TEST_F(HostileInput, AGameWithoutItsShippedResourcesSaysWhereTheyAreMissingWithStatusTwo) {
+    const fs::path bin = scratch.path() / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(KB_KICKBOUNCE_PROGRAM, bin / "kickbounce");
+    const struct {
+        const char* shipped; // copied into Resources/, or null: no Resources/ at all
+        const char* arguments;
+        const char* says;
+    } cases[] = {
+        {nullptr, "--headless --level 3 --frames 5", "kickbounce-resources.zip"},
+        {nullptr, "--window 320x200", "splash_screen_android.png"},
+        {"kickbounce-resources.zip", "--headless --frames 5", "bg.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        fs::remove_all(bin / "Resources");
+        if (c.shipped != nullptr) {
+            fs::create_directories(bin / "Resources");
+            fs::copy_file(fs::path(KB_SHIPPED_RESOURCES_DIR) / c.shipped,
+                          bin / "Resources" / c.shipped);
+        }
+        const std::string command =
+            "'" + (bin / "kickbounce").string() + "' " + c.arguments + " " + dataDir() + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string message;
+        char buffer[512];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            message.append(buffer, n);
+        }
+        const int status = ::pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        // Without a Resources/ beside it, the copy is taken for an installed game.
+        const fs::path where = c.shipped != nullptr
+                                   ? bin / "Resources"
+                                   : scratch.path() / "share" / "games" / "kickbounce";
+        EXPECT_EQ(
+            message.rfind("kickbounce: the game's resources are missing from " + where.string(), 0),
+            0u)
+            << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    }
 }
 
 } // namespace

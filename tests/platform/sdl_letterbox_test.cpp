@@ -18,8 +18,8 @@
 #include "shell/SharedValues.h"
 #include "shot_fixture.h"
 
-#include "tests/common/ScratchDirectory.h"
-#include "tests/common/SharedValuesReset.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/SharedValuesReset.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ public:
     ~LetterboxedGame() {
         frontEnd_.reset();
         engine::Director::destroyInstance();
-        teststage::resetSharedValues();
+        support::resetSharedValues();
     }
     LetterboxedGame(const LetterboxedGame&) = delete;
     LetterboxedGame& operator=(const LetterboxedGame&) = delete;

@@ -6,10 +6,14 @@
 #include "Checker.h"
 #include "Designer.h"
 #include "LevelRun.h"
+#include "PieceBoxes.h"
 #include "RecordWriter.h"
+#include "Rework.h"
 #include "Solver.h"
 #include "Tally.h"
 #include "TimedScript.h"
+#include "shared_stage.h"
+#include "stored_plays.h"
 
 #include "play/levels/LevelCatalogue.h"
 #include "play/levels/LevelLayout.h"
@@ -27,8 +31,7 @@ namespace {
 using namespace leveltools;
 
 LevelStage& stage() {
-    static LevelStage shared(KB_ASSETS_DIR);
-    return shared;
+    return sharedStage();
 }
 
 // The records the catalogue gives in full, and level 1: designed by others, solved here.
@@ -141,13 +144,22 @@ TEST(Tally, EveryWholeGameBudgetIsStillReachable) {
     EXPECT_EQ(tally.find("NOT REACHABLE"), std::string::npos) << tally;
 }
 
+// What is read back from the table is all it shows: written again, it is the same text.
+TEST(Table, ReadsBackEveryLevelAsItIsWritten) {
+    const std::string committed = committedLevelTable();
+    ASSERT_EQ(storedPlays().size(), static_cast<std::size_t>(levelCount));
+    EXPECT_TRUE(levelTableText(storedPlays()) == committed)
+        << "docs/levels.md does not read back as it is written";
+    for (int level = 1; level <= levelCount; ++level) {
+        EXPECT_EQ(storedPlays()[static_cast<std::size_t>(level - 1)].level, level);
+    }
+    EXPECT_TRUE(readLevelTable("| level | taps |\n| 1 | 2 | 0 | 1 | 4 of 4 | 0.25 |\n").empty());
+}
+
 // Difficulty rises through the level selection: every page is harder on average than the one
 // before it, measured on the stored scripts of all 150 levels.
 TEST(Table, EveryPageIsHarderOnAverageThanTheOneBefore) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "150 plays one after another take minutes under the sanitizers";
-#endif
-    const std::vector<PageMean> means = pageMeans(playStoredScripts(stage(), KB_LEVELS_DIR, false));
+    const std::vector<PageMean> means = pageMeans(storedPlays());
     int levelsPlayed = 0;
     for (const PageMean& mean : means) {
         levelsPlayed += mean.levelsPlayed;

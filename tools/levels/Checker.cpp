@@ -3,6 +3,7 @@
 #include "Solver.h"
 
 #include "play/MagnetStarAreas.h"
+#include "play/PlayArea.h"
 
 #include "play/levels/LevelTables.h"
 
@@ -18,14 +19,10 @@ namespace {
 
 constexpr long fairWindow = 15; // frames: a quarter of a second
 
-bool placed(engine::Vec2 p) {
-    return p.x > 0.0f && p.x < 1024.0f && p.y > 0.0f && p.y < 768.0f;
-}
-
 int countPlacedPieces(const LevelLayout& layout) {
     int count = 3; // the stars
     for (const PlayerPlacement& p : layout.players) {
-        count += placed(p.position) ? 1 : 0;
+        count += insidePlayArea(p.position) ? 1 : 0;
     }
     count += static_cast<int>(layout.obstacles.size());
     count += layout.block1 ? 1 : 0;
@@ -49,7 +46,7 @@ int countMet(const RunResult& run) {
 double sampleStartSetUps(LevelStage& stage, int level, const LevelLayout& layout) {
     std::vector<int> indices;
     for (const PlayerPlacement& p : layout.players) {
-        if (placed(p.position)) {
+        if (insidePlayArea(p.position)) {
             indices.push_back(static_cast<int>(&p - layout.players.begin()));
         }
     }
@@ -64,7 +61,7 @@ double sampleStartSetUps(LevelStage& stage, int level, const LevelLayout& layout
         const long pick = samples == all ? s : static_cast<long>(random() % all);
         LevelLayout variant = layout;
         for (std::size_t i = 0; i < indices.size(); ++i) {
-            variant.players[indices[i]].rotation = playableRotations[(pick >> (2 * i)) & 3];
+            variant.players[indices[i]].rotation = quarterTurnCycle[(pick >> (2 * i)) & 3];
         }
         const RunResult run = playShotAlone(stage, level, variant);
         wins += run.ending == Ending::Won ? 1 : 0;

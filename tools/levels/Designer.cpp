@@ -1,7 +1,11 @@
 #include "Designer.h"
 
 #include "BudgetPlan.h"
+#include "Lattice.h"
+#include "NearCopy.h"
+#include "PieceBoxes.h"
 #include "RecordWriter.h"
+#include "Rework.h"
 #include "Solver.h"
 
 #include "play/MagnetStarAreas.h"
@@ -19,109 +23,7 @@ namespace leveltools {
 
 namespace {
 
-// The lattice the pieces stand on: far enough apart that no two images overlap and that a ball
-// on one row or column passes clear of the pieces on the next.
-constexpr int columns = 8;
-constexpr int rows = 6;
-constexpr float latticeX[columns] = {100, 220, 340, 460, 580, 700, 820, 940};
-constexpr float latticeY[rows] = {80, 190, 300, 410, 520, 630};
-
 enum class Content { Empty, Path, Ball, Player, Reverser, Goal, Star, Kept };
-
-struct Cell {
-    int i = 0;
-    int j = 0;
-    bool operator==(const Cell&) const = default;
-};
-
-// The lattice a proposal lays its pieces on: the usual one, or for a rework of a level given in
-// full, one made of its source's own rows and columns.
-struct Lattice {
-    std::vector<float> xs{std::begin(latticeX), std::end(latticeX)};
-    std::vector<float> ys{std::begin(latticeY), std::end(latticeY)};
-};
-
-// Values at least `gap` apart, taken from `wanted` first and then from `usual` where the gaps
-// between them are wide.
-std::vector<float> spacedValues(std::vector<float> wanted, const float* usual, int count, float lo,
-                                float hi, float gap) {
-    std::sort(wanted.begin(), wanted.end());
-    std::vector<float> out;
-    for (float v : wanted) {
-        if (v >= lo && v <= hi && (out.empty() || v - out.back() >= gap)) {
-            out.push_back(v);
-        }
-    }
-    for (int k = 0; k < count; ++k) {
-        const float v = usual[k];
-        const bool clear =
-            std::all_of(out.begin(), out.end(), [&](float o) { return std::fabs(o - v) >= gap; });
-        if (clear) {
-            out.push_back(v);
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-Lattice latticeFrom(const LevelLayout& source) {
-    std::vector<float> xs, ys;
-    const auto add = [&](engine::Vec2 p) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    };
-    add(source.ball);
-    for (const PlayerPlacement& p : source.players) {
-        add(p.position);
-    }
-    for (const ObstaclePlacement& o : source.obstacles) {
-        add(o.position);
-    }
-    for (const OpponentPlacement& o : source.opponents) {
-        add(o.position);
-    }
-    Lattice lattice;
-    lattice.xs = spacedValues(xs, latticeX, columns, 100.0f, 940.0f, 100.0f);
-    lattice.ys = spacedValues(ys, latticeY, rows, 80.0f, 630.0f, 100.0f);
-    return lattice;
-}
-
-bool onLattice(const LevelLayout& layout) {
-    const auto on = [](engine::Vec2 p) {
-        return std::find(std::begin(latticeX), std::end(latticeX), p.x) != std::end(latticeX) &&
-               std::find(std::begin(latticeY), std::end(latticeY), p.y) != std::end(latticeY);
-    };
-    return on(layout.ball) &&
-           std::all_of(layout.players.begin(), layout.players.end(), [&](const PlayerPlacement& p) {
-               return on(p.position) || p.position.y >= 9470.0f;
-           });
-}
-
-Cell step(Cell c, Heading h) {
-    switch (h) {
-    case Heading::Up:
-        return {c.i, c.j + 1};
-    case Heading::Down:
-        return {c.i, c.j - 1};
-    case Heading::Right:
-        return {c.i + 1, c.j};
-    case Heading::Left:
-        return {c.i - 1, c.j};
-    case Heading::None:
-        break;
-    }
-    return c;
-}
-
-// A rotation that sends a ball heading `in` on to `out`.
-std::optional<float> rotationTurning(Heading in, Heading out) {
-    for (float r : playableRotations) {
-        if (turnedHeading(r, in) == out) {
-            return r;
-        }
-    }
-    return std::nullopt;
-}
 
 enum class ReverserKind { Obstacle, Block1, Block2 };
 
@@ -909,9 +811,10 @@ private:
             const bool early =
                 level_ >= earlyParkedPlayerLevels.first && level_ <= earlyParkedPlayerLevels.last;
             const float rotation = early ? earlyParkedPlayerRotations[pick(0, 3)] : 225.0f;
-            const engine::Vec2 where = parked.where == ParkedAt::FarRight
-                                           ? engine::Vec2{parkedPlayerFarRightX, 350.0f}
-                                           : engine::Vec2{100.0f + 120.0f * parked.index, 9470.0f};
+            const engine::Vec2 where =
+                parked.where == ParkedAt::FarRight
+                    ? engine::Vec2{parkedPlayerFarRightX, 350.0f}
+                    : engine::Vec2{100.0f + 120.0f * parked.index, parkedPlayerMinHeight};
             layout_.players.push_back(PlayerPlacement{parked.index, where, rotation});
         }
         std::sort(
@@ -952,81 +855,6 @@ private:
     LevelLayout layout_;
 };
 
-} // namespace
-} // namespace leveltools
-
-namespace leveltools {
-
-namespace {
-
-struct PieceBox {
-    std::string name;
-    engine::Vec2 centre;
-    float halfWidth = 0.0f;
-    float halfHeight = 0.0f;
-};
-
-PieceBox box(std::string name, engine::Vec2 centre, float width, float height, float scale = 1.0f,
-             float rotation = 0.0f) {
-    const bool across = std::fmod(std::fabs(rotation), 180.0f) == 90.0f;
-    const float w = (across ? height : width) * scale / 2.0f;
-    const float h = (across ? width : height) * scale / 2.0f;
-    return {std::move(name), centre, w, h};
-}
-
-bool inPlay(engine::Vec2 p) {
-    return p.x > 0.0f && p.x < 1024.0f && p.y > 0.0f && p.y < 768.0f;
-}
-
-std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
-    std::vector<PieceBox> boxes;
-    boxes.push_back(box("ball", layout.ball, 46, 46));
-    boxes.push_back(box("goal", layout.goal, 200, 160, layout.goalScale.value_or(0.7f),
-                        goalRotationForLevel(level)));
-    for (int i = 0; i < 3; ++i) {
-        boxes.push_back(box("star " + std::to_string(i), layout.stars[i], 60, 60));
-    }
-    for (const PlayerPlacement& p : layout.players) {
-        if (inPlay(p.position)) {
-            boxes.push_back(box("player " + std::to_string(p.index), p.position, 90, 90));
-        }
-    }
-    for (const ObstaclePlacement& o : layout.obstacles) {
-        boxes.push_back(
-            box("obstacle " + std::to_string(o.index), o.position, 90, 90, o.scale.value_or(1.0f)));
-    }
-    for (const OpponentPlacement& o : layout.opponents) {
-        boxes.push_back(box("opponent " + std::to_string(o.index), o.position, 100, 100,
-                            o.scale.value_or(0.8f)));
-    }
-    if (layout.block1) {
-        boxes.push_back(box("block 1", *layout.block1, 90, 90));
-    }
-    if (layout.block2) {
-        boxes.push_back(box("block 2", layout.block2->position, 180, 60, 1.0f,
-                            layout.block2->rotation.value_or(0.0f)));
-    }
-    if (layout.gate) {
-        boxes.push_back(box("gate", layout.gate->gate, 90, 90));
-        boxes.push_back(box("toggle", layout.gate->toggleSwitch, 80, 80));
-    }
-    if (layout.key) {
-        boxes.push_back(box("key", *layout.key, 60, 60));
-    }
-    if (layout.magnet) {
-        boxes.push_back(box("magnet", *layout.magnet, 70, 70));
-    }
-    if (layout.blocker) {
-        boxes.push_back(box("blocker", *layout.blocker, 50, 120));
-    }
-    for (const GearPlacement& g : layout.gears) {
-        if (inPlay(g.position)) {
-            boxes.push_back(box("gear", g.position, 110, 110));
-        }
-    }
-    return boxes;
-}
-
 // The design aid's notes go straight to the error stream, so that a long search shows its way.
 struct DesignNotes {
     template <typename T> DesignNotes& operator<<(const T& v) {
@@ -1037,211 +865,7 @@ struct DesignNotes {
     }
 };
 
-bool together(const PieceBox& a, const PieceBox& b) {
-    // The rules put a star on the gate.
-    const auto starOnGate = [](const PieceBox& s, const PieceBox& g) {
-        return s.name.rfind("star", 0) == 0 && g.name == "gate" && s.centre.x == g.centre.x &&
-               s.centre.y == g.centre.y;
-    };
-    // Gears swing through the board by design; the rules meet them by timing.
-    const bool gear = a.name == "gear" || b.name == "gear";
-    return starOnGate(a, b) || starOnGate(b, a) || gear;
-}
-
 } // namespace
-
-std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout) {
-    const std::vector<PieceBox> boxes = boxesOf(level, layout);
-    std::vector<std::string> faults;
-    for (const PieceBox& b : boxes) {
-        if (b.centre.x - b.halfWidth < 0.0f || b.centre.x + b.halfWidth > 1024.0f ||
-            b.centre.y - b.halfHeight < 0.0f || b.centre.y + b.halfHeight > 700.0f) {
-            faults.push_back(b.name + " reaches outside the play area");
-        }
-    }
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const PieceBox& a = boxes[i];
-            const PieceBox& b = boxes[j];
-            const bool overlap = std::fabs(a.centre.x - b.centre.x) < a.halfWidth + b.halfWidth &&
-                                 std::fabs(a.centre.y - b.centre.y) < a.halfHeight + b.halfHeight;
-            if (overlap && !together(a, b)) {
-                faults.push_back(a.name + " overlaps " + b.name);
-            }
-        }
-    }
-    // A gear must not reach the resting ball: the player has all the time before the shot.
-    for (const GearPlacement& g : layout.gears) {
-        const float reach = g.swing ? std::fabs(g.swing->distance) : 0.0f;
-        const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
-        const float dx = std::fabs(layout.ball.x - g.position.x);
-        const float dy = std::fabs(layout.ball.y - g.position.y);
-        const float blast = 62.0f + 23.0f;
-        if ((alongY ? dx < blast && dy < blast + reach : dy < blast && dx < blast + reach)) {
-            faults.push_back("a gear sweeps the resting ball");
-        }
-    }
-    return faults;
-}
-
-Difficulty difficultyOf(const CheckReport& report, const TimedScript& script) {
-    return {script.tapCount(), report.turnsInFlight, report.encounters};
-}
-
-namespace {
-
-// Level 123 is level 83 with three of its placements changed, the magnet added and the goal
-// group shrunk: the same board, played from the other side.
-std::optional<LevelLayout> nearCopy(int level, const LevelLayout& source, std::mt19937& random) {
-    LevelLayout layout = source;
-    const auto pick = [&random](int lo, int hi) {
-        return std::uniform_int_distribution<int>(lo, hi)(random);
-    };
-    std::vector<engine::Vec2> taken = {layout.ball, layout.goal};
-    for (const engine::Vec2& s : layout.stars) {
-        taken.push_back(s);
-    }
-    for (const PlayerPlacement& p : layout.players) {
-        taken.push_back(p.position);
-    }
-    for (const ObstaclePlacement& o : layout.obstacles) {
-        taken.push_back(o.position);
-    }
-    for (const OpponentPlacement& o : layout.opponents) {
-        taken.push_back(o.position);
-    }
-    if (layout.gate) {
-        taken.push_back(layout.gate->gate);
-        taken.push_back(layout.gate->toggleSwitch);
-    }
-    if (layout.key) {
-        taken.push_back(*layout.key);
-    }
-    const auto freeCell = [&]() -> std::optional<engine::Vec2> {
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            const engine::Vec2 p{latticeX[pick(0, columns - 1)], latticeY[pick(0, rows - 1)]};
-            if (std::find(taken.begin(), taken.end(), p) == taken.end()) {
-                taken.push_back(p);
-                return p;
-            }
-        }
-        return std::nullopt;
-    };
-    const std::optional<engine::Vec2> magnet = freeCell();
-    if (!magnet) {
-        return std::nullopt;
-    }
-    layout.magnet = magnet;
-    layout.goalScale = tabledScale(level, ScaledPiece::Goal);
-    layout.goalLockScale = tabledScale(level, ScaledPiece::GoalLock);
-    // The shot goes another way than in the source, so the ball always moves: to a free place
-    // from which the shot meets a player first, clear of the gears.
-    const Heading launch = launchDirectionForLevel(level) == LaunchDirection::Left ? Heading::Left
-                           : launchDirectionForLevel(level) == LaunchDirection::Right
-                               ? Heading::Right
-                           : launchDirectionForLevel(level) == LaunchDirection::Up ? Heading::Up
-                                                                                   : Heading::Down;
-    const auto firstMet = [&](engine::Vec2 from) -> std::optional<engine::Vec2> {
-        std::optional<engine::Vec2> nearest;
-        float best = 1e9f;
-        for (const engine::Vec2& p : taken) {
-            const float along = launch == Heading::Left    ? from.x - p.x
-                                : launch == Heading::Right ? p.x - from.x
-                                : launch == Heading::Up    ? p.y - from.y
-                                                           : from.y - p.y;
-            const bool inLine =
-                launch == Heading::Left || launch == Heading::Right ? p.y == from.y : p.x == from.x;
-            if (inLine && along > 0.0f && along < best) {
-                best = along;
-                nearest = p;
-            }
-        }
-        return nearest;
-    };
-    std::vector<engine::Vec2> balls;
-    for (float x : latticeX) {
-        for (float y : latticeY) {
-            const engine::Vec2 p{x, y};
-            if (std::find(taken.begin(), taken.end(), p) != taken.end()) {
-                continue;
-            }
-            bool reached = false;
-            for (const GearPlacement& g : layout.gears) {
-                const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
-                reached = reached || (alongY ? std::fabs(p.x - g.position.x) < 90.0f
-                                             : std::fabs(p.y - g.position.y) < 90.0f);
-            }
-            const std::optional<engine::Vec2> met = firstMet(p);
-            const bool metsPlayer =
-                met && std::any_of(layout.players.begin(), layout.players.end(),
-                                   [&](const PlayerPlacement& pl) { return pl.position == *met; });
-            if (!reached && metsPlayer) {
-                balls.push_back(p);
-            }
-        }
-    }
-    if (balls.empty()) {
-        return std::nullopt;
-    }
-    layout.ball = balls[pick(0, static_cast<int>(balls.size()) - 1)];
-    taken.push_back(layout.ball);
-    // Two more moves: stars, the toggle switch or the key to other free places.
-    std::set<int> changed;
-    while (changed.size() < 2) {
-        const int what = pick(0, 4);
-        if (!changed.insert(what).second) {
-            continue;
-        }
-        const std::optional<engine::Vec2> to = freeCell();
-        if (!to) {
-            return std::nullopt;
-        }
-        if (what <= 2) {
-            layout.stars[what] = *to;
-        } else if (what == 3 && layout.gate) {
-            layout.gate->toggleSwitch = *to;
-        } else if (what == 4 && layout.key) {
-            layout.key = *to;
-        } else {
-            changed.erase(what);
-        }
-    }
-    return layout;
-}
-
-} // namespace
-
-namespace {
-
-std::vector<std::pair<int, int>> routeOf(const RunResult& run) {
-    std::vector<std::pair<int, int>> route;
-    for (const Encounter& e : run.encounters) {
-        if (e.what == Meeting::Player || e.what == Meeting::Obstacle) {
-            route.push_back({static_cast<int>(e.what), e.index});
-        }
-    }
-    return route;
-}
-
-} // namespace
-
-std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
-                                     const std::filesystem::path& levelsDir) {
-    std::string error;
-    const std::optional<TimedScript> script =
-        readScript(stage, level, layout, scriptFile(levelsDir, level), &error);
-    if (!script) {
-        return std::nullopt;
-    }
-    const CheckReport report = checkScript(stage, level, layout, *script, playOnly());
-    return SourcePlay{difficultyOf(report, *script).score(), routeOf(report.run)};
-}
-
-bool isNewPuzzleOnItsSourcesBoard(const SourcePlay& source, const CheckReport& report,
-                                  const TimedScript& script) {
-    return routeOf(report.run) != source.route &&
-           difficultyOf(report, script).score() >= source.score;
-}
 
 std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
                                   std::string* log) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Checker.h"
+#include "Difficulty.h"
 #include "LevelRun.h"
 
 #include "play/levels/LevelLayout.h"
@@ -18,16 +19,6 @@
 // player choices. Each proposal is solved and checked by playing it; the best that keeps every
 // design rule is kept.
 namespace leveltools {
-
-// How hard a level plays, from its solution: taps, turns during the flight and encounters.
-struct Difficulty {
-    int taps = 0;
-    int turnsInFlight = 0;
-    int encounters = 0;
-    double score() const { return taps + 2.0 * turnsInFlight + encounters / 3.0; }
-};
-
-Difficulty difficultyOf(const CheckReport& report, const TimedScript& script);
 
 struct DesignRequest {
     int level = 2;
@@ -54,22 +45,5 @@ struct Design {
 
 std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
                                   std::string* log = nullptr);
-
-// How the level a rework starts from plays with its stored script.
-struct SourcePlay {
-    double score = 0.0;
-    std::vector<std::pair<int, int>> route; // the players and obstacles met, in order
-};
-
-std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
-                                     const std::filesystem::path& levelsDir);
-
-// A rework is a new puzzle on a familiar board: its three-star route is not its source's, and
-// it is not easier.
-bool isNewPuzzleOnItsSourcesBoard(const SourcePlay& source, const CheckReport& report,
-                                  const TimedScript& script);
-
-// Pieces whose images overlap where the rules do not put them together; empty when none do.
-std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout);
 
 } // namespace leveltools

@@ -1,19 +1,17 @@
 #include "LevelRun.h"
 
+#include "play/AttemptEvents.h"
 #include "play/Game.h"
 #include "play/PlayerTurnTable.h"
 #include "play/levels/LevelTables.h"
 #include "shell/SharedValues.h"
-#include "tests/common/HeadlessStage.h"
-#include "tests/common/ScratchDirectory.h"
-#include "tests/common/SharedValuesReset.h"
+#include "stage/HeadlessStage.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/SharedValuesReset.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/physics/PhysicsContact.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -59,8 +57,8 @@ int quarterTurnsBetween(float from, float to) {
     int a = -1;
     int b = -1;
     for (int i = 0; i < 4; ++i) {
-        a = playableRotations[i] == from ? i : a;
-        b = playableRotations[i] == to ? i : b;
+        a = quarterTurnCycle[i] == from ? i : a;
+        b = quarterTurnCycle[i] == to ? i : b;
     }
     if (a < 0 || b < 0) {
         return -1;
@@ -70,62 +68,50 @@ int quarterTurnsBetween(float from, float to) {
 
 namespace {
 
-BallHeading toBall(Heading h) {
+// A ball with no heading is given none by the callers, so it never reaches the game's table.
+Direction directionOf(Heading h) {
     switch (h) {
     case Heading::Up:
-        return BallHeading::Up;
+        return Direction::Up;
     case Heading::Down:
-        return BallHeading::Down;
+        return Direction::Down;
     case Heading::Left:
-        return BallHeading::Left;
+        return Direction::Left;
     case Heading::Right:
     case Heading::None:
         break;
     }
-    return BallHeading::Right;
-}
-
-Heading fromBall(BallHeading h) {
-    switch (h) {
-    case BallHeading::Up:
-        return Heading::Up;
-    case BallHeading::Down:
-        return Heading::Down;
-    case BallHeading::Left:
-        return Heading::Left;
-    case BallHeading::Right:
-        break;
-    }
-    return Heading::Right;
+    return Direction::Right;
 }
 
 } // namespace
 
 // The game's own table decides; a ball with no heading keeps none.
 Heading turnedHeading(float rotation, Heading in) {
-    return in == Heading::None ? Heading::None : fromBall(headingAfterPlayer(rotation, toBall(in)));
+    return in == Heading::None ? Heading::None
+                               : headingOf(headingAfterPlayer(rotation, directionOf(in)));
 }
 
 Heading reversed(Heading h) {
-    return h == Heading::None ? Heading::None : fromBall(reversedHeading(toBall(h)));
+    return h == Heading::None ? Heading::None : headingOf(reversedHeading(directionOf(h)));
 }
 
-Heading headingOf(LaunchDirection d) {
+Heading headingOf(Direction d) {
     switch (d) {
-    case LaunchDirection::Up:
+    case Direction::Up:
         return Heading::Up;
-    case LaunchDirection::Down:
+    case Direction::Down:
         return Heading::Down;
-    case LaunchDirection::Left:
+    case Direction::Left:
         return Heading::Left;
-    case LaunchDirection::Right:
+    case Direction::Right:
         break;
     }
     return Heading::Right;
 }
 
 Vec2 screenPointOf(Vec2 layerPoint) {
-    return {512.0f + 0.75f * (layerPoint.x - 512.0f), layerPoint.y};
+    return squeezedOnScreen(layerPoint);
 }
 
 namespace {
@@ -154,11 +140,20 @@ bool insideWindow(Vec2 p) {
     return p.x > -200.0f && p.x < 1300.0f && p.y > -100.0f && p.y < 900.0f;
 }
 
-constexpr float collectedStarX = 99999.0f;
-constexpr float takenKeyX = 99900.0f;
+engine::Rect imageBox(const engine::Sprite& piece) {
+    const bool across = std::fmod(std::fabs(piece.getRotation()), 180.0f) == 90.0f;
+    const float w = piece.getContentSize().width * std::fabs(piece.getScaleX());
+    const float h = piece.getContentSize().height * std::fabs(piece.getScaleY());
+    const Vec2 at = piece.getPosition();
+    const float shownWidth = across ? h : w;
+    const float shownHeight = across ? w : h;
+    return {at.x - shownWidth / 2.0f, at.y - shownHeight / 2.0f, shownWidth, shownHeight};
+}
 
-// One attempt in progress: the taps still to come and what has been seen so far.
-class Attempt {
+// One attempt in progress: the taps still to come and what the game's rules have told so far.
+// What is collected or flipped is noted once the frame is over, in a fixed order, with the
+// ball's heading and place at that moment.
+class Attempt final : public AttemptEvents {
 public:
     Attempt(const RunRequest& request, Game& game) : request_(request), game_(game) {
         heading_ = Heading::None;
@@ -166,7 +161,11 @@ public:
             visits_[i] = 0;
         }
         watchPieces();
+        game_.attemptEvents = this;
     }
+    ~Attempt() override { game_.attemptEvents = nullptr; }
+    Attempt(const Attempt&) = delete;
+    Attempt& operator=(const Attempt&) = delete;
 
     void scheduleOpeningTaps() {
         if (request_.taps) {
@@ -206,40 +205,47 @@ public:
         return due;
     }
 
-    // Called by the contact listener after the game's own rules have answered the contact.
-    void afterContact(engine::PhysicsContact& contact, long frame) {
-        engine::PhysicsBody* a = contact.getBodyA();
-        engine::PhysicsBody* b = contact.getBodyB();
-        if (a == nullptr || b == nullptr || a->getNode() != game_.ball) {
-            return;
+    // The frame whose events come next.
+    void startFrame(long frame) { frame_ = frame; }
+
+    void ballMetPlayer(int player, std::optional<Direction>) override {
+        if (std::optional<Encounter> met = bounce(Meeting::Player)) {
+            met->index = player;
+            met->rotation = game_.players[player]->getRotation();
+            met->where = game_.players[player]->getPosition();
+            met->visit = visits_[player]++;
+            note(*met);
+            onPlayerVisit(*met);
         }
-        const Heading now = headingOf(a->getVelocity());
-        if (now == heading_ || now == Heading::None) {
-            return;
-        }
-        const int kind = b->getCollisionBitmask();
-        Encounter met{frame, Meeting::Block, 0, heading_, now, 0.0f, {}, 0};
-        if (kind == 102) {
-            met.what = Meeting::Player;
-            met.index = playerUnderBall();
-            const engine::Sprite* player = game_.players[std::max(met.index, 0)];
-            met.rotation = player->getRotation();
-            met.where = player->getPosition();
-            met.visit = visits_[std::max(met.index, 0)]++;
-            onPlayerVisit(met);
-        } else if (kind == 101) {
-            met.what = Meeting::Obstacle;
-            met.index = obstacleUnderBall();
-            met.where = game_.obstacles[std::max(met.index, 0)]->getPosition();
-        } else if (kind == 777) {
-            met.what = Meeting::Gate;
-            met.where = game_.gateOpen->getPosition();
-        } else {
-            met.where = b->getNode() != nullptr ? b->getNode()->getPosition() : Vec2{};
-        }
-        heading_ = now;
-        result_.encounters.push_back(met);
     }
+
+    void ballMetObstacle(int obstacle) override {
+        if (std::optional<Encounter> met = bounce(Meeting::Obstacle)) {
+            met->index = obstacle;
+            met->where = game_.obstacles[obstacle]->getPosition();
+            note(*met);
+        }
+    }
+
+    void ballMetGate() override {
+        if (std::optional<Encounter> met = bounce(Meeting::Gate)) {
+            met->where = game_.gateOpen->getPosition();
+            note(*met);
+        }
+    }
+
+    void ballMetBlock(Vec2 pieceAt) override {
+        if (std::optional<Encounter> met = bounce(Meeting::Block)) {
+            met->where = pieceAt;
+            note(*met);
+        }
+    }
+
+    void starCollected(int star) override { starsCollected_ |= 1u << star; }
+    void keyCollected() override { keyCollected_ = true; }
+    void magnetCollected() override { magnetCollected_ = true; }
+    void toggleFlipped(bool on) override { toggleFlipped_ = on; }
+    void attemptEnded(AttemptEnd end) override { ends_.insert(end); }
 
     // After every frame: the endings and the pieces found by overlap.
     bool finishedAfter(long frame) {
@@ -248,22 +254,23 @@ public:
                                  : Vec2{});
         notePiecesMet();
         noteCollections(frame);
+        if (request_.onFrame) {
+            request_.onFrame(frame, images());
+        }
         if (stopped_) {
             result_.ending = Ending::Stopped;
             return true;
         }
-        if (game_.goalBall != nullptr && game_.goalBall->isVisible()) {
+        if (ends_.count(AttemptEnd::Goal) > 0) {
             result_.encounters.push_back({frame, Meeting::Goal, 0, lastHeading_, Heading::None,
                                           0.0f, game_.goal->getPosition(), 0});
             return end(Ending::Won, frame);
         }
-        if (game_.ballLost) {
+        if (ends_.count(AttemptEnd::Lost) > 0) {
             return end(Ending::Lost, frame);
         }
-        if (game_.ball->getOpacity() == 0) {
-            const bool byOpponent =
-                std::any_of(game_.opponents.begin(), game_.opponents.end(),
-                            [this](const engine::Sprite* o) { return overlaps(game_.ball, o); });
+        if (!ends_.empty()) {
+            const bool byOpponent = ends_.count(AttemptEnd::Crash) > 0;
             result_.encounters.push_back({frame, byOpponent ? Meeting::Opponent : Meeting::Gear, 0,
                                           lastHeading_, Heading::None, 0.0f,
                                           game_.ball->getPosition(), 0});
@@ -304,24 +311,18 @@ private:
         return text;
     }
 
-    int playerUnderBall() const {
-        const Vec2 at = game_.ball->getPosition();
-        for (int i = 0; i < 8; ++i) {
-            const Vec2 p = game_.players[i]->getPosition();
-            if (std::fabs(p.x - at.x) < 0.01f && std::fabs(p.y - at.y) < 0.01f) {
-                return i;
-            }
+    // A bounce the game's rules made counts once it has changed the ball's heading.
+    std::optional<Encounter> bounce(Meeting what) const {
+        const Heading now = headingOf(game_.ball->getPhysicsBody()->getVelocity());
+        if (now == heading_ || now == Heading::None) {
+            return std::nullopt;
         }
-        return -1;
+        return Encounter{frame_, what, 0, heading_, now, 0.0f, {}, 0};
     }
 
-    int obstacleUnderBall() const {
-        for (int i = 0; i < 4; ++i) {
-            if (overlaps(game_.ball, game_.obstacles[i])) {
-                return i;
-            }
-        }
-        return -1;
+    void note(const Encounter& met) {
+        heading_ = met.out;
+        result_.encounters.push_back(met);
     }
 
     void onPlayerVisit(const Encounter& met) {
@@ -379,6 +380,26 @@ private:
         watch(game_.goal, "goal");
     }
 
+    std::vector<PieceImage> images() const {
+        std::vector<PieceImage> shown;
+        const auto show = [&shown](const engine::Sprite* piece, const std::string& name) {
+            if (piece != nullptr && insideWindow(piece->getPosition())) {
+                shown.push_back({name, imageBox(*piece)});
+            }
+        };
+        for (const auto& [piece, name] : watched_) {
+            // The toggle's trigger lies under the background; the switch above it is what shows.
+            if (name != "toggle") {
+                show(dynamic_cast<const engine::Sprite*>(piece), name);
+            }
+        }
+        show(game_.toggleSwitch, "switch");
+        show(game_.ball, "ball");
+        show(game_.gear1, "gear 1");
+        show(game_.gear2, "gear 2");
+        return shown;
+    }
+
     void notePiecesMet() {
         for (const auto& [piece, name] : watched_) {
             if (insideWindow(piece->getPosition()) && overlaps(game_.ball, piece) &&
@@ -390,25 +411,24 @@ private:
 
     void noteCollections(long frame) {
         for (int i = 0; i < 3; ++i) {
-            if ((result_.starsMask & (1u << i)) == 0 &&
-                game_.stars[i]->getPosition().x == collectedStarX) {
+            if ((result_.starsMask & (1u << i)) == 0 && (starsCollected_ & (1u << i)) != 0) {
                 result_.starsMask |= 1u << i;
                 // Where the ball was: far from the star when its second area took it.
                 result_.encounters.push_back({frame, Meeting::Star, i, heading_, heading_, 0.0f,
                                               game_.ball->getPosition(), 0});
             }
         }
-        if (result_.keyTaken == 0 && game_.key->getPosition().x == takenKeyX) {
+        if (result_.keyTaken == 0 && keyCollected_) {
             result_.keyTaken = 1;
             result_.encounters.push_back({frame, Meeting::Key, 0, heading_, heading_, 0.0f, {}, 0});
         }
-        if (result_.magnetTaken == 0 && game_.magnet->getPosition().y > 9000000.0f) {
+        if (result_.magnetTaken == 0 && magnetCollected_) {
             result_.magnetTaken = 1;
             result_.encounters.push_back(
                 {frame, Meeting::Magnet, 0, heading_, heading_, 0.0f, {}, 0});
         }
-        if (static_cast<std::uint32_t>(game_.toggleOn) != result_.toggleOn) {
-            result_.toggleOn = game_.toggleOn ? 1 : 0;
+        if (toggleFlipped_ && static_cast<std::uint32_t>(*toggleFlipped_) != result_.toggleOn) {
+            result_.toggleOn = *toggleFlipped_ ? 1 : 0;
             result_.encounters.push_back({frame,
                                           Meeting::Toggle,
                                           result_.toggleOn ? 1 : 0,
@@ -437,19 +457,56 @@ private:
     std::vector<std::pair<const engine::Node*, std::string>> watched_;
     std::set<std::string> met_;
     bool stopped_ = false;
+    long frame_ = 0;
+    // Told by the rules, noted after the frame.
+    std::uint32_t starsCollected_ = 0;
+    bool keyCollected_ = false;
+    bool magnetCollected_ = false;
+    std::optional<bool> toggleFlipped_;
+    std::set<AttemptEnd> ends_;
 };
+
+} // namespace
+
+namespace {
+
+bool everySpriteHasItsImage(const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite != nullptr && sprite->getTexture() == nullptr) {
+        return false;
+    }
+    const std::vector<engine::Node*>& children = node.getChildren();
+    return std::all_of(children.begin(), children.end(),
+                       [](const engine::Node* child) { return everySpriteHasItsImage(*child); });
+}
+
+// A scene of level 1 is built and looked at, not run: every piece it makes must show its image.
+void requirePlaySceneImages(const std::string& assetsDir) {
+    WhichLevel = 1;
+    const engine::Scene* scene = Game::createSceneWithLayout(*findLevelLayout(1));
+    if (!everySpriteHasItsImage(*scene)) {
+        throw MissingAssets("the play scene's images are missing from " + assetsDir +
+                            "; build the target kb_resources");
+    }
+}
 
 } // namespace
 
 struct LevelStage::Impl {
     explicit Impl(const std::string& assetsDir)
         : scratch("kb-levels"), stage(assetsDir, scratch.path().string()) {
-        engine::Director::getInstance()->setAudio(std::make_unique<engine::RecordingAudioEngine>());
-        engine::Director::getInstance()->getLog().setEchoToStderr(false);
-        teststage::startAsWidePhone();
+        engine::Director* director = engine::Director::getInstance();
+        director->setAudio(std::make_unique<engine::RecordingAudioEngine>());
+        director->getLog().setEchoToStderr(false);
+        // Thousands of attempts a run, none of whose progress is kept: a store in memory spares
+        // each of them a durable commit to disk.
+        director->setKeyValueStore(std::make_unique<engine::KeyValueStore>(
+            engine::KeyValueStore::InMemory{}, director->getLog()));
+        support::startAsWidePhone();
+        requirePlaySceneImages(assetsDir);
     }
     ScratchDirectory scratch;
-    teststage::HeadlessStage stage;
+    support::HeadlessStage stage;
 };
 
 LevelStage::LevelStage(const std::string& assetsDir) : impl_(std::make_unique<Impl>(assetsDir)) {}
@@ -475,16 +532,10 @@ RunResult LevelStage::run(const RunRequest& request) {
     attempt.scheduleOpeningTaps();
 
     long frame = 0;
-    engine::EventListenerPhysicsContact* listener = engine::EventListenerPhysicsContact::create();
-    listener->onContactBegin = [&attempt, &frame](engine::PhysicsContact& contact) {
-        attempt.afterContact(contact, frame);
-        return true;
-    };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
-
     platform::HeadlessDriver& driver = impl_->stage.driver();
     while (true) {
         ++frame;
+        attempt.startFrame(frame);
         for (const Tap& tap : attempt.dueAt(frame)) {
             driver.tap(tap.point);
             attempt.noteTapMade(tap);
@@ -494,7 +545,6 @@ RunResult LevelStage::run(const RunRequest& request) {
             break;
         }
     }
-    director->getEventDispatcher()->removeEventListener(listener);
     RunResult result = attempt.take();
     if (result.frames == 0) {
         result.frames = frame;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "play/PlayArea.h"
 #include "play/levels/LevelLayout.h"
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +70,14 @@ struct Tap {
 // before it.
 using TurnPlan = std::map<std::pair<int, int>, float>;
 
+// Where a piece's image shows in the layer: its own size and scale about its position, turned
+// only by whole quarter turns (the players' diagonal turns and the gears' spin leave their round
+// images where they are).
+struct PieceImage {
+    std::string name; // "player 3", "gear 1", "switch", ...
+    engine::Rect box;
+};
+
 struct RunRequest {
     int level = 1;
     const LevelLayout* layout = nullptr;
@@ -78,6 +90,9 @@ struct RunRequest {
     // With a plan: stop at a player's visit that the plan does not cover.
     bool stopAtOpenVisit = false;
     long frameLimit = 60 * 60;
+    // Shown after every frame: the images of the pieces inside the window, the gears and the ball
+    // among them.
+    std::function<void(long frame, const std::vector<PieceImage>& images)> onFrame;
 };
 
 struct RunResult {
@@ -99,10 +114,19 @@ struct RunResult {
     bool wonWithThreeStars() const { return ending == Ending::Won && stars >= 3; }
 };
 
+// The assets directory gives the play scene no images: the tools do not play a board of
+// invisible pieces. The message names the directory.
+class MissingAssets : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The headless director with the game's built assets and a scratch store; made once per process
 // and reused by every run.
 class LevelStage {
 public:
+    // Throws MissingAssets when the play scene built from `assetsDir` has a piece without its
+    // image.
     explicit LevelStage(const std::string& assetsDir);
     ~LevelStage();
     LevelStage(const LevelStage&) = delete;
@@ -115,16 +139,14 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The playable rotations in the order the quarter turns go through them.
-inline constexpr float playableRotations[4] = {135.0f, 225.0f, 315.0f, 405.0f};
 // How many taps take a player from `from` to `to`; -1 when `to` cannot be reached.
 int quarterTurnsBetween(float from, float to);
 // Where the ball goes when a player at `rotation` meets it heading `in`.
 Heading turnedHeading(float rotation, Heading in);
 // The way back.
 Heading reversed(Heading heading);
-// The heading of a level's shot.
-Heading headingOf(LaunchDirection direction);
+// The heading of a direction of the game: a level's shot, or the ball after a bounce.
+Heading headingOf(Direction direction);
 
 // Where a piece at `layerPoint` of the squeezed play layer shows on the screen.
 engine::Vec2 screenPointOf(engine::Vec2 layerPoint);

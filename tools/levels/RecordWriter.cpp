@@ -3,6 +3,7 @@
 #include "Checker.h"
 
 #include "platform/headless/HeadlessScript.h"
+#include "play/PlayArea.h"
 #include "play/levels/LevelTables.h"
 
 #include <cmath>
@@ -31,10 +32,6 @@ std::string levelName(int level) {
     char text[16];
     std::snprintf(text, sizeof text, "level%03d", level);
     return text;
-}
-
-bool parked(engine::Vec2 p) {
-    return p.y >= 9470.0f || p.x >= 850000.0f;
 }
 
 std::string readAll(const std::filesystem::path& file) {
@@ -77,7 +74,7 @@ std::string recordSource(int level, const LevelLayout& layout, const std::string
         out << "    .players =\n        {\n";
         for (const PlayerPlacement& p : layout.players) {
             out << "            {" << p.index << ", " << vec(p.position) << ", " << num(p.rotation)
-                << "}," << (parked(p.position) ? " // parked" : "") << "\n";
+                << "}," << (isParkedPlayerPlace(p.position) ? " // parked" : "") << "\n";
         }
         out << "        },\n";
     }
@@ -273,7 +270,7 @@ std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelL
         g.from = rotation[player];
         float to = g.from;
         for (int k = 0; k < g.turns; ++k) {
-            to = to == 405.0f ? 135.0f : to + 90.0f;
+            to = nextQuarterTurn(to);
         }
         g.to = to;
         rotation[player] = to;

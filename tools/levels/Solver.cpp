@@ -131,7 +131,7 @@ std::vector<Solution> searchPlans(LevelStage& stage, const SolveRequest& request
         const float before = rotationBefore(node.plan, *request.layout, visit.index, visit.visit);
         // One child per way out, made with the fewest quarter turns.
         std::map<Heading, std::pair<int, float>> ways;
-        for (float rotation : playableRotations) {
+        for (float rotation : quarterTurnCycle) {
             const int turns = quarterTurnsBetween(before, rotation);
             if (turns < 0) {
                 continue;

@@ -2,6 +2,7 @@
 
 #include "RecordWriter.h"
 
+#include "play/PlayArea.h"
 #include "play/levels/LevelCatalogue.h"
 #include "play/levels/LevelTables.h"
 
@@ -15,10 +16,6 @@ namespace leveltools {
 
 namespace {
 
-bool inPlay(engine::Vec2 p) {
-    return p.x > 0.0f && p.x < 1024.0f && p.y > 0.0f && p.y < 768.0f;
-}
-
 std::string line(const char* what, int present, int target, int capacity) {
     char text[200];
     const bool reachable = present <= target && present + capacity >= target;
@@ -27,8 +24,6 @@ std::string line(const char* what, int present, int target, int capacity) {
                   reachable ? "reachable" : "NOT REACHABLE");
     return text;
 }
-
-constexpr int levelsPerPage = 12;
 
 } // namespace
 
@@ -54,7 +49,7 @@ std::string tallyText() {
         }
         ++designed;
         for (const PlayerPlacement& p : layout->players) {
-            if (inPlay(p.position)) {
+            if (insidePlayArea(p.position)) {
                 ++rotations[p.rotation];
             }
         }
@@ -184,7 +179,7 @@ std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesyst
 }
 
 std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays) {
-    const int pages = (levelCount + levelsPerPage - 1) / levelsPerPage;
+    const int pages = levelPageCount;
     std::vector<double> sums(static_cast<std::size_t>(pages), 0.0);
     std::vector<int> counts(static_cast<std::size_t>(pages), 0);
     for (const StoredPlay& play : plays) {
@@ -205,6 +200,10 @@ std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays) {
 }
 
 std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir) {
+    return levelTableText(playStoredScripts(stage, levelsDir, true));
+}
+
+std::string levelTableText(const std::vector<StoredPlay>& plays) {
     std::ostringstream out;
     out << "# How the levels play\n\n"
            "Made by `kb_levels table docs/levels.md` from each level's record and its stored "
@@ -216,7 +215,6 @@ std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir
            "its mean rises from page to page of the level selection.\n\n"
            "| level | taps | turns in flight | encounters | pieces met | start set-ups reaching "
            "the goal | difficulty |\n|---|---|---|---|---|---|---|\n";
-    const std::vector<StoredPlay> plays = playStoredScripts(stage, levelsDir, true);
     for (const StoredPlay& play : plays) {
         const Difficulty& d = play.difficulty;
         char row[200];
@@ -233,6 +231,29 @@ std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir
         out << row;
     }
     return out.str();
+}
+
+std::vector<StoredPlay> readLevelTable(const std::string& text) {
+    std::vector<StoredPlay> plays;
+    std::istringstream lines(text);
+    std::string row;
+    while (std::getline(lines, row)) {
+        StoredPlay play;
+        Difficulty& d = play.difficulty;
+        CheckReport& r = play.report;
+        double difficulty = 0.0;
+        char end = 0;
+        const int read =
+            std::sscanf(row.c_str(), "| %d | %d | %d | %d | %d of %d | %lf | %lf %c", &play.level,
+                        &d.taps, &d.turnsInFlight, &d.encounters, &r.piecesMet, &r.placedPieces,
+                        &r.startSetUpsWinning, &difficulty, &end);
+        if (read == 9 && end == '|') {
+            r.turnsInFlight = d.turnsInFlight;
+            r.encounters = d.encounters;
+            plays.push_back(play);
+        }
+    }
+    return plays;
 }
 
 } // namespace leveltools

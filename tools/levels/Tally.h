@@ -41,6 +41,12 @@ std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays);
 // the share of start set-ups that reach the goal, with the means of each page of the level
 // selection.
 std::string levelTable(LevelStage& stage, const std::filesystem::path& levelsDir);
+std::string levelTableText(const std::vector<StoredPlay>& plays);
+
+// The plays as the table shows them: per level the taps, turns during the flight, encounters,
+// pieces met and placed, and the start set-ups' share. What the table leaves out (the run, the
+// windows, the simpler route) is left empty.
+std::vector<StoredPlay> readLevelTable(const std::string& text);
 
 // The difficulty the design aid aims at for a level: rising through the pages.
 double defaultTargetScore(int level);

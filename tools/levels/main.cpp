@@ -2,9 +2,14 @@
 
 #include "BudgetPlan.h"
 #include "Checker.h"
+#include "Curve.h"
 #include "Designer.h"
 #include "LevelRun.h"
+#include "PieceBoxes.h"
+#include "PuzzleRules.h"
+#include "RecordCheck.h"
 #include "RecordWriter.h"
+#include "Rework.h"
 #include "Solver.h"
 #include "Tally.h"
 #include "TimedScript.h"
@@ -18,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,23 +34,24 @@ namespace {
 const std::filesystem::path levelsDir =
     std::filesystem::path(KB_SOURCE_DIR) / "Classes/play/levels";
 
-constexpr const char* kUsage =
-    "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
-    "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
-    "       kb_levels design N [--seed S] [--tries K] [--target X] [--tolerance X]\n"
-    "                 [--in-flight K] [--max-in-flight K] [--gear-runs K] [--verbose]\n"
-    "                 [--write | --dir DIR]\n"
-    "                                  propose, solve and check layouts; keep the best\n"
-    "       kb_levels witness N        store level N's simpler route, with fewer stars\n"
-    "       kb_levels share N          level N's share of the whole-game budgets\n"
-    "       kb_levels tally            the whole-game budgets over the records present\n"
-    "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
-    "       kb_levels registry         declare and enter every LevelNNN.cpp in the lookup\n";
-
-// A call the tool does not understand: the usage on stderr, status 2.
-int usage() {
-    std::cerr << kUsage;
-    return 2;
+// Asked for, it goes to standard output and the run succeeds; as the answer to a wrong command
+// line, to standard error with status 2.
+int usage(std::ostream& out = std::cerr, int status = 2) {
+    out << "usage: kb_levels solve N          fewest taps that win level N with three stars\n"
+           "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
+           "       kb_levels design N [--seed S] [--tries K] [--target X] [--tolerance X]\n"
+           "                 [--in-flight K] [--max-in-flight K] [--gear-runs K] [--verbose]\n"
+           "                 [--write | --dir DIR]\n"
+           "                                  propose, solve and check layouts; keep the best\n"
+           "       kb_levels witness N        store level N's simpler route, with fewer stars\n"
+           "       kb_levels share N          level N's share of the whole-game budgets\n"
+           "       kb_levels tally            the whole-game budgets over the records present\n"
+           "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
+           "       kb_levels curve            the curve through the given levels and its goals\n"
+           "       kb_levels registry         declare and enter every LevelNNN.cpp in the lookup\n"
+           "       kb_levels --help           this text\n"
+           "A command that plays refuses to run (status 2) when the built assets are missing.\n";
+    return status;
 }
 
 const LevelLayout* recordOf(int level) {
@@ -69,7 +76,7 @@ void printReport(int level, const CheckReport& r) {
     std::printf("  goal entered from its open side: %s\n", r.goalFromOpenSide ? "yes" : "no");
     std::printf("  pieces met %d of %d; start set-ups of the players that reach the goal %.2f\n",
                 r.piecesMet, r.placedPieces, r.startSetUpsWinning);
-    std::printf("  encounters:");
+    std::printf("  %d encounters on the route; what the ball met:", r.encounters);
     for (const Encounter& e : r.run.encounters) {
         std::printf(" %ld:%s", e.frame, meetingName(e.what));
         if (e.what == Meeting::Player || e.what == Meeting::Obstacle || e.what == Meeting::Star) {
@@ -183,9 +190,16 @@ int checkCommand(LevelStage& stage, int level, const std::filesystem::path& file
             printReport(source, theirs);
         }
     }
+    const PuzzleReport puzzle = judgePuzzle(stage, level, *layout, *script);
+    std::printf("%s", puzzleText(puzzle).c_str());
     const std::vector<std::string> faults = report.faults(level);
-    std::vector<std::string> all = overlappingPieces(level, *layout);
+    std::vector<std::string> all = catalogueViolations(level, *layout);
+    const std::vector<std::string> overlapping = overlappingPieces(level, *layout);
+    all.insert(all.end(), overlapping.begin(), overlapping.end());
     all.insert(all.end(), faults.begin(), faults.end());
+    const std::vector<std::string> unfair =
+        puzzle.faults(level, firstLevelTurningInFlight(stage, levelsDir));
+    all.insert(all.end(), unfair.begin(), unfair.end());
     for (const std::string& fault : all) {
         std::printf("  FAULT: %s\n", fault.c_str());
     }
@@ -267,8 +281,7 @@ int main(int argc, char** argv) {
     }
     const std::string command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << kUsage;
-        return 0;
+        return usage(std::cout, 0);
     }
     if (command == "registry") {
         writeRegistry(levelsDir);
@@ -289,11 +302,24 @@ int main(int argc, char** argv) {
         std::printf("star on the gate: %s\n", share.starOnGate ? "yes" : "no");
         return 0;
     }
-    LevelStage stage(KB_ASSETS_DIR);
     if (command == "tally") {
         std::cout << tallyText();
         return 0;
     }
+    const bool playsOneLevel =
+        command == "solve" || command == "check" || command == "witness" || command == "design";
+    const bool playsAll = command == "table" || command == "curve";
+    if (!playsAll && !(playsOneLevel && argc > 2)) {
+        return usage();
+    }
+    std::unique_ptr<LevelStage> made;
+    try {
+        made = std::make_unique<LevelStage>(KB_ASSETS_DIR);
+    } catch (const MissingAssets& missing) {
+        std::cerr << "kb_levels: " << missing.what() << "\n";
+        return 2;
+    }
+    LevelStage& stage = *made;
     if (command == "table") {
         const std::string text = levelTable(stage, levelsDir);
         if (argc > 2) {
@@ -303,8 +329,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc < 3) {
-        return usage();
+    if (command == "curve") {
+        const CurveReport curve = judgeCurve(playStoredScripts(stage, levelsDir, false));
+        std::cout << curveText(curve);
+        return curve.faults().empty() ? 0 : 1;
     }
     const int level = std::atoi(argv[2]);
     if (command == "solve") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/PlayArea.h"
 #include "play/levels/LevelLayout.h"
 
 #include "engine/math/Vec2.h"
@@ -76,19 +77,8 @@ struct ParkedPlayer {
 };
 
 extern const std::array<ParkedPlayer, 20> parkedPlayers;
-inline constexpr float parkedPlayerMinHeight = 9470.0f;
-inline constexpr float parkedPlayerFarRightX = 850000.0f;
 
 std::optional<ParkedAt> parkedPlayerOf(int level, int index);
-
-// The design space the pieces of a level stand in.
-inline constexpr float playAreaWidth = 1024.0f;
-inline constexpr float playAreaHeight = 768.0f;
-
-// Strictly inside, so that a position a record forgot to fill, (0, 0), does not pass.
-constexpr bool insidePlayArea(engine::Vec2 p) {
-    return p.x > 0.0f && p.x < playAreaWidth && p.y > 0.0f && p.y < playAreaHeight;
-}
 
 // A player inside the play area takes one of these, most frequent first.
 inline constexpr std::array<float, 3> playerRotations = {225.0f, 135.0f, 315.0f};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "play/Direction.h"
+#include "play/PlayArea.h"
+
 #include "engine/math/Vec2.h"
 
 #include <array>
@@ -13,10 +16,8 @@
 // stays where the common set-up parked it. Positions are design units; rotations are degrees,
 // positive clockwise.
 
-inline constexpr int levelCount = 150;
-
 // The direction in which the shot sends the ball; the launch hint shows the same direction.
-enum class LaunchDirection { Up, Down, Left, Right };
+using LaunchDirection = Direction;
 
 // A short list with a fixed capacity, so that a record stays plain constant data and a constinit
 // record that lists more pieces than the inventory holds does not compile.

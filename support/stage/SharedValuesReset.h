@@ -2,7 +2,7 @@
 
 #include "shell/SharedValues.h"
 
-namespace teststage {
+namespace support {
 
 // The values a fresh run of the game starts with.
 inline void resetSharedValues() {
@@ -27,4 +27,4 @@ inline void startAsWidePhone() {
     I5Width = 168.0f;
 }
 
-} // namespace teststage
+} // namespace support

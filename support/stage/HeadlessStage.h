@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace teststage {
+namespace support {
 
 // The process-wide director as start-up leaves it, without a window: a quiet log, resources from
 // `resourceDir`, the writable files under `writablePath` (left as the file system's own when
@@ -55,4 +55,4 @@ inline engine::RecordingAudioEngine& recordAudioByFrame() {
     return recorder;
 }
 
-} // namespace teststage
+} // namespace support
