@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/ScreenExit.h"
+
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/KeyValueStore.h"
@@ -64,6 +66,8 @@ protected:
     LevelScreen() = default;
 
 private:
+    ScreenExit exit_;
+
     static std::vector<std::string> imageFiles();
     void createFrame();
     void fillSlotPositions();
