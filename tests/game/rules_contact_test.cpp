@@ -14,35 +14,72 @@ namespace {
 
 using engine::Vec2;
 
-constexpr BallHeading U = BallHeading::Up;
-constexpr BallHeading D = BallHeading::Down;
-constexpr BallHeading R = BallHeading::Right;
-constexpr BallHeading L = BallHeading::Left;
+// The sides of a player piece, in clockwise order.
+enum class Side { Top, Right, Bottom, Left };
 
-TEST(PlayerTurnTable, JoinedSidesPassTheBallOnAndEveryOtherSideSendsItBack) {
-    const struct {
-        float rotation;
-        BallHeading up, down, right, left;
-    } rows[] = {
-        {135, R, U, L, D},
-        {225, L, U, D, R},
-        {315, D, L, U, R},
-        {405, D, R, L, U},
-        // Compared exactly: a rotation equal to a joined one modulo 360 is not that one.
-        {45, D, U, L, R},
-        {0, D, U, L, R},
-        {90, D, U, L, R},
-        {180, D, U, L, R},
-        {270, D, U, L, R},
-        {360, D, U, L, R},
-        {495, D, U, L, R},
-        {-225, D, U, L, R},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(headingAfterPlayer(row.rotation, U), row.up) << row.rotation;
-        EXPECT_EQ(headingAfterPlayer(row.rotation, D), row.down) << row.rotation;
-        EXPECT_EQ(headingAfterPlayer(row.rotation, R), row.right) << row.rotation;
-        EXPECT_EQ(headingAfterPlayer(row.rotation, L), row.left) << row.rotation;
+// A ball travelling `heading` arrives through the side that faces where it comes from.
+Side entrySide(BallHeading heading) {
+    switch (heading) {
+    case BallHeading::Up:
+        return Side::Bottom;
+    case BallHeading::Down:
+        return Side::Top;
+    case BallHeading::Right:
+        return Side::Left;
+    case BallHeading::Left:
+        break;
+    }
+    return Side::Right;
+}
+
+// A ball leaving through `side` travels away from the piece on that side.
+BallHeading headingOutThrough(Side side) {
+    switch (side) {
+    case Side::Top:
+        return BallHeading::Up;
+    case Side::Right:
+        return BallHeading::Right;
+    case Side::Bottom:
+        return BallHeading::Down;
+    case Side::Left:
+        break;
+    }
+    return BallHeading::Left;
+}
+
+Side turnedClockwise(Side side, int quarterTurns) {
+    return static_cast<Side>((static_cast<int>(side) + quarterTurns) % 4);
+}
+
+constexpr BallHeading kHeadings[] = {BallHeading::Up, BallHeading::Down, BallHeading::Right,
+                                     BallHeading::Left};
+
+// At 135 the piece joins its bottom and right sides; each quarter turn on (225, 315, 405) turns
+// the joined pair with it. A ball entering one joined side leaves through the other; through the
+// other two it is sent back, out through the side it came in by.
+TEST(PlayerTurnTable, BallEnteringOneJoinedSideLeavesThroughTheOtherAndIsSentBackOtherwise) {
+    for (int quarterTurns = 0; quarterTurns < 4; ++quarterTurns) {
+        const float rotation = 135.0f + 90.0f * static_cast<float>(quarterTurns);
+        const Side joinedA = turnedClockwise(Side::Bottom, quarterTurns);
+        const Side joinedB = turnedClockwise(Side::Right, quarterTurns);
+        for (BallHeading incoming : kHeadings) {
+            const Side in = entrySide(incoming);
+            const Side out = in == joinedA ? joinedB : in == joinedB ? joinedA : in;
+            EXPECT_EQ(headingAfterPlayer(rotation, incoming), headingOutThrough(out))
+                << "rotation " << rotation << ", heading " << static_cast<int>(incoming);
+        }
+    }
+}
+
+// The rotation is compared exactly: one equal to a joined one modulo 360 is not that one, and
+// any rotation but the four sends every ball back.
+TEST(PlayerTurnTable, EveryOtherRotationSendsEveryBallBack) {
+    for (float rotation : {45.0f, 0.0f, 90.0f, 180.0f, 270.0f, 360.0f, 495.0f, -225.0f}) {
+        for (BallHeading incoming : kHeadings) {
+            EXPECT_EQ(headingAfterPlayer(rotation, incoming),
+                      headingOutThrough(entrySide(incoming)))
+                << "rotation " << rotation << ", heading " << static_cast<int>(incoming);
+        }
     }
 }
 
