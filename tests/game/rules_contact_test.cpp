@@ -9,6 +9,9 @@
 
 #include "engine/physics/PhysicsContact.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace rulestest {
 namespace {
 
@@ -17,38 +20,23 @@ using engine::Vec2;
 // The sides of a player piece, in clockwise order.
 enum class Side { Top, Right, Bottom, Left };
 
-// A ball travelling `heading` arrives through the side that faces where it comes from.
-Side entrySide(BallHeading heading) {
-    switch (heading) {
-    case BallHeading::Up:
-        return Side::Bottom;
-    case BallHeading::Down:
-        return Side::Top;
-    case BallHeading::Right:
-        return Side::Left;
-    case BallHeading::Left:
-        break;
-    }
-    return Side::Right;
-}
+// Which way a ball leaving through each side travels, in the order of `Side`.
+constexpr BallHeading kHeadingOutThrough[] = {BallHeading::Up, BallHeading::Right,
+                                              BallHeading::Down, BallHeading::Left};
 
-// A ball leaving through `side` travels away from the piece on that side.
 BallHeading headingOutThrough(Side side) {
-    switch (side) {
-    case Side::Top:
-        return BallHeading::Up;
-    case Side::Right:
-        return BallHeading::Right;
-    case Side::Bottom:
-        return BallHeading::Down;
-    case Side::Left:
-        break;
-    }
-    return BallHeading::Left;
+    return kHeadingOutThrough[static_cast<int>(side)];
 }
 
 Side turnedClockwise(Side side, int quarterTurns) {
     return static_cast<Side>((static_cast<int>(side) + quarterTurns) % 4);
+}
+
+// A ball travelling `heading` arrives through the side opposite the one it would leave by.
+Side entrySide(BallHeading heading) {
+    const auto* leaving =
+        std::find(std::begin(kHeadingOutThrough), std::end(kHeadingOutThrough), heading);
+    return turnedClockwise(static_cast<Side>(leaving - std::begin(kHeadingOutThrough)), 2);
 }
 
 constexpr BallHeading kHeadings[] = {BallHeading::Up, BallHeading::Down, BallHeading::Right,
