@@ -69,7 +69,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 
 } // namespace
 
-FileSystem::FileSystem(std::string appName, std::string defaultResourceRoot)
+FileSystem::FileSystem(std::string appName, const std::string& defaultResourceRoot)
     : appName_(std::move(appName)) {
     setDefaultResourceRootPath(defaultResourceRoot);
 }
