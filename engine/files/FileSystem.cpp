@@ -154,7 +154,7 @@ std::string FileSystem::getWritablePath() const {
     }
     const std::vector<std::string> places = userDataDirectories();
     for (const std::string& place : places) {
-        const std::string path = place + withTrailingSlash(appName_);
+        std::string path = place + withTrailingSlash(appName_);
         if (makeDirectory(path)) {
             return path;
         }
