@@ -31,10 +31,7 @@
 namespace {
 
 using engine::Director;
-using engine::Layer;
 using engine::Scene;
-using engine::Sprite;
-using engine::Vec2;
 
 // The director on an offscreen window, drawing with the software renderer.
 class DrawStage {
@@ -88,6 +85,10 @@ Scene* levelSelection() {
     return LevelScreen::createScene();
 }
 #else
+using engine::Layer;
+using engine::Sprite;
+using engine::Vec2;
+
 Sprite* place(engine::Node* parent, const std::string& image, Vec2 at, float rotation = 0.0f,
               int z = 0) {
     Sprite* sprite = Sprite::create(image);

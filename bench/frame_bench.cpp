@@ -42,8 +42,9 @@ public:
             Texture::createWithPixels("piece", 32, 32, std::vector<std::uint8_t>(32 * 32 * 4, 255));
         for (int i = 0; i < 200; ++i) {
             Sprite* sprite = Sprite::createWithTexture(image);
+            const int row = i / 20;
             sprite->setPosition(static_cast<float>(i % 20) * 50.0f,
-                                static_cast<float>(i / 20) * 70.0f);
+                                static_cast<float>(row) * 70.0f);
             sprite->runAction(RepeatForever::create(
                 Sequence::create(ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f),
                                  RotateBy::create(0.5f, 90.0f))));
@@ -64,8 +65,9 @@ public:
             body->setContactTestBitmask(PhysicsBody::kAllBits);
             piece->setPhysicsBody(body);
             if (i < 24) {
+                const int row = i / 7;
                 piece->setPosition(80.0f + 140.0f * static_cast<float>(i % 7),
-                                   300.0f + 100.0f * static_cast<float>(i / 7));
+                                   300.0f + 100.0f * static_cast<float>(row));
                 piece->setRotation(static_cast<float>((i % 4) * 45));
             } else {
                 // Parked in a few heaps off screen, as the play scene leaves unused pieces.

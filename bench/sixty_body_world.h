@@ -27,8 +27,9 @@ public:
         world_.addBody(ball_);
 
         for (int i = 0; i < 24; ++i) {
+            const int row = i / 7;
             const engine::Vec2 at{80.0f + 140.0f * static_cast<float>(i % 7),
-                                  100.0f + 160.0f * static_cast<float>(i / 7)};
+                                  100.0f + 160.0f * static_cast<float>(row)};
             addPiece({90.0f, 70.0f}, at, static_cast<float>((i % 4) * 45));
         }
         const engine::Vec2 parks[] = {

@@ -17,6 +17,8 @@ packages=(
     dpkg-dev desktop-file-utils appstream man-db
     # The fuzz targets
     clang libclang-rt-14-dev
+    # The static checks of .clang-tidy
+    clang-tidy-14
 )
 missing=()
 for p in "${packages[@]}"; do

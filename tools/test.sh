@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures, builds and runs every test: the debug build and the sanitizer build.
+# Configures, builds and runs every test: the debug build and the sanitizer builds, then the
+# static checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -19,7 +20,8 @@ jobs=$(nproc)
 # with what it printed, every skipped test with its reason, one closing line), and the script
 # ends in one line for everything.
 closing=()
-for preset in debug asan; do
+# The thread-sanitizer build holds only the tests of the code that runs on several threads.
+for preset in debug asan tsan; do
     cmake --preset "$preset" >/dev/null
     echo "test.sh: building $preset"
     cmake --build --preset "$preset" -j "$jobs" -- --quiet
@@ -36,6 +38,8 @@ for preset in debug asan; do
     fi
     closing+=("$(tail -n 1 <<<"$account")")
 done
+# The checks of .clang-tidy over every file the debug build compiles.
+TIDY_JOBS=$jobs bash tools/tidy.sh build/debug
 # The fuzz targets, 20 s each, where clang is there to build them.
 if command -v clang++ >/dev/null 2>&1; then
     bash tools/fuzz.sh 20

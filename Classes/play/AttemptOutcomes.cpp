@@ -17,7 +17,6 @@
 #include "engine/scene/Sprite.h"
 
 using engine::Sprite;
-using engine::Vec2;
 
 namespace {
 

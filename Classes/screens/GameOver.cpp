@@ -2,8 +2,6 @@
 
 #include "play/Game.h"
 #include "play/PlayArea.h"
-#include "screens/LevelScreen.h"
-#include "screens/MainScreen.h"
 #include "screens/MenuButton.h"
 #include "screens/Progress.h"
 #include "screens/ScreenExit.h"
@@ -19,7 +17,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -46,10 +43,6 @@ engine::Director& director() {
     return *engine::Director::getInstance();
 }
 
-void playButtonSound() {
-    director().getAudio().playEffect("btn.mp3");
-}
-
 // The chime plays when the star has grown, and the burst stays on the panel
 // from then on.
 void burstStar(engine::Node* layer, const StarReveal& star) {
@@ -61,19 +54,7 @@ void burstStar(engine::Node* layer, const StarReveal& star) {
 
 engine::Scene* GameOver::createScene(unsigned stars) {
     score1 = stars;
-    auto* layer = engine::autoreleasedIfInitialised(new (std::nothrow) GameOver());
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
-GameOver::~GameOver() = default;
-
-void GameOver::onEnter() {
-    Layer::onEnter();
+    return sceneHolding(engine::autoreleasedIfInitialised(new (std::nothrow) GameOver()));
 }
 
 bool GameOver::init() {
@@ -82,20 +63,10 @@ bool GameOver::init() {
     }
     NativeInterface::GASetScreen("Kickbounce : GameOver");
 
-    const engine::Vec2 centre =
-        director().getVisibleOrigin() + engine::Vec2{director().getVisibleSize().width / 2.0f,
-                                                     director().getVisibleSize().height / 2.0f};
-    background = engine::Sprite::create("bg.png");
-    background->setPosition(centre);
-    addChild(background, 0);
-
-    createSprite(this, "overlay.png", {512.0f, 384.0f}, 0, 0);
+    addBackdrop();
     AddParticle(this, "Bgspark.plist", {512.0f, 384.0f}, false, false, 0);
     createSprite(this, "bg_glow.png", {512.0f, 384.0f}, 0, 0);
-
-    panel = engine::Sprite::create("bg_goal.png");
-    panel->setPosition(513.61f, 375.31f);
-    addChild(panel, 0);
+    addPanel("bg_goal.png", {513.61f, 375.31f});
 
     createButtons();
 
@@ -117,12 +88,12 @@ bool GameOver::init() {
 }
 
 void GameOver::createButtons() {
-    retryButton = MakeButton(this, "btn_retry.png", {462.53f, 231.09f}, &GameOver::GoToGameScene);
+    createSharedButtons({.retry = {462.53f, 231.09f},
+                         .home = {512.0f, 324.92f},
+                         .menu = {403.09f, 324.92f},
+                         .share = {620.91f, 324.92f}});
     nextLevelButton =
         MakeButton(this, "btn_next_level.png", {561.47f, 231.09f}, &GameOver::GoToLevel2Scene);
-    homeButton = MakeButton(this, "btn_home.png", {512.0f, 324.92f}, &GameOver::GoToTitleScene);
-    menuButton = MakeButton(this, "btn_menu.png", {403.09f, 324.92f}, &GameOver::GoToLevelScene);
-    shareButton = MakeButton(this, "btn_share.png", {620.91f, 324.92f}, &GameOver::ShareScene);
 
     nextLevelButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.5f, 0.9f), engine::ScaleTo::create(0.5f, 1.0f))));
@@ -133,10 +104,7 @@ void GameOver::createButtons() {
         nextLevelButton->setScale(1.0f);
     }
 
-    engine::Menu* menu =
-        engine::Menu::create({retryButton, nextLevelButton, homeButton, menuButton, shareButton});
-    menu->setPosition(0.0f, 0.0f);
-    addChild(menu, 0);
+    addMenu({retryButton, nextLevelButton, homeButton, menuButton, shareButton});
 }
 
 void GameOver::revealStars(unsigned stars) {
@@ -178,36 +146,15 @@ void GameOver::ParticleStar2(float) {
     burstStar(this, kStars[2]);
 }
 
-void GameOver::GoToGameScene(engine::Ref*) {
-    if (exit_.begin()) {
-        LeaveTo(&Game::createScene);
-    }
-}
-
 void GameOver::GoToLevel2Scene(engine::Ref*) {
-    if (isLastLevel || !exit_.begin()) {
+    if (isLastLevel || !beginLeaving(nullptr)) {
         return;
     }
     WhichLevel += 1;
     LeaveTo(&Game::createScene);
 }
 
-void GameOver::GoToTitleScene(engine::Ref*) {
-    if (exit_.begin()) {
-        LeaveTo(&MainScreen::createScene);
-    }
-}
-
-void GameOver::GoToLevelScene(engine::Ref*) {
-    if (exit_.begin()) {
-        LeaveTo(&LevelScreen::createScene);
-    }
-}
-
-void GameOver::ShareScene(engine::Ref*) {
-    if (exit_.begun()) {
-        return;
-    }
-    playButtonSound();
-    NativeInterface::OpenShareActivityWithScore(static_cast<float>(score1));
+float GameOver::sharedScore() const {
+    // The star count just won.
+    return static_cast<float>(score1);
 }

@@ -1,22 +1,13 @@
 #include "screens/GameOverPopUp.h"
 
-#include "play/Game.h"
 #include "play/PlayArea.h"
-#include "screens/LevelScreen.h"
-#include "screens/MainScreen.h"
-#include "screens/MenuButton.h"
-#include "screens/ScreenExit.h"
 #include "shell/NativeInterface.h"
-#include "shell/SceneBuilding.h"
 #include "shell/SharedValues.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/DebugLog.h"
 #include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 
 #include <new>
 
@@ -29,19 +20,7 @@ engine::Director& director() {
 } // namespace
 
 engine::Scene* GameOverPopUp::createScene(unsigned) {
-    auto* layer = engine::autoreleasedIfInitialised(new (std::nothrow) GameOverPopUp());
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
-GameOverPopUp::~GameOverPopUp() = default;
-
-void GameOverPopUp::onEnter() {
-    Layer::onEnter();
+    return sceneHolding(engine::autoreleasedIfInitialised(new (std::nothrow) GameOverPopUp()));
 }
 
 bool GameOverPopUp::init() {
@@ -53,20 +32,13 @@ bool GameOverPopUp::init() {
     // way as the pop-up fades in.
     director().getAudio().playEffect("lose_crowd_boo_1.mp3");
 
-    const engine::Vec2 centre =
-        director().getVisibleOrigin() + engine::Vec2{director().getVisibleSize().width / 2.0f,
-                                                     director().getVisibleSize().height / 2.0f};
-    background = engine::Sprite::create("bg.png");
-    background->setPosition(centre);
-    addChild(background, 0);
-
-    createSprite(this, "overlay.png", {512.0f, 384.0f}, 0, 0);
-
-    panel = engine::Sprite::create("bg_defeat.png");
-    panel->setPosition(512.0f, 373.18f);
-    addChild(panel, 0);
-
-    createButtons();
+    addBackdrop();
+    addPanel("bg_defeat.png", {512.0f, 373.18f});
+    createSharedButtons({.retry = {512.0f, 354.97f},
+                         .home = {512.0f, 255.97f},
+                         .menu = {401.48f, 255.97f},
+                         .share = {622.52f, 255.97f}});
+    addMenu({retryButton, homeButton, menuButton, shareButton});
 
     if (isIphone) {
         setScaleX(wideScreenSqueeze);
@@ -74,44 +46,7 @@ bool GameOverPopUp::init() {
     return true;
 }
 
-void GameOverPopUp::createButtons() {
-    retryButton =
-        MakeButton(this, "btn_retry.png", {512.0f, 354.97f}, &GameOverPopUp::GoToGameScene);
-    homeButton =
-        MakeButton(this, "btn_home.png", {512.0f, 255.97f}, &GameOverPopUp::GoToTitleScene);
-    menuButton =
-        MakeButton(this, "btn_menu.png", {401.48f, 255.97f}, &GameOverPopUp::GoToLevelScene);
-    shareButton = MakeButton(this, "btn_share.png", {622.52f, 255.97f}, &GameOverPopUp::ShareScene);
-
-    engine::Menu* menu = engine::Menu::create({retryButton, homeButton, menuButton, shareButton});
-    menu->setPosition(0.0f, 0.0f);
-    addChild(menu, 0);
-}
-
-void GameOverPopUp::GoToGameScene(engine::Ref*) {
-    leaveTo("retry button pressed", &Game::createScene);
-}
-
-void GameOverPopUp::GoToTitleScene(engine::Ref*) {
-    leaveTo("Home button pressed", &MainScreen::createScene);
-}
-
-void GameOverPopUp::GoToLevelScene(engine::Ref*) {
-    leaveTo("menu button pressed", &LevelScreen::createScene);
-}
-
-void GameOverPopUp::ShareScene(engine::Ref*) {
-    if (exit_.begun()) {
-        return;
-    }
-    director().getAudio().playEffect("btn.mp3");
-    NativeInterface::OpenShareActivityWithScore(0.0f);
-}
-
-void GameOverPopUp::leaveTo(const char* message, engine::Scene* (*buildScene)()) {
-    if (!exit_.begin()) {
-        return;
-    }
-    director().getLog().log(message);
-    LeaveTo(buildScene);
+float GameOverPopUp::sharedScore() const {
+    // A loss shares no stars.
+    return 0.0f;
 }

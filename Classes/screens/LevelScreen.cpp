@@ -57,6 +57,16 @@ std::size_t indexOf(int level) {
     return static_cast<std::size_t>(level - 1);
 }
 
+// The play scene of `WhichLevel`, or the tutorial the first time level 1 is chosen.
+engine::Scene* chosenLevelScene() {
+    if (WhichLevel != 1 || store().getBoolForKey(kTutorialShownKey)) {
+        return Game::createScene();
+    }
+    // Stored before the tutorial is built, so it is offered only once however it is left.
+    store().setBoolForKey(kTutorialShownKey, true);
+    return OneTimeHelp::createScene();
+}
+
 } // namespace
 
 std::vector<std::string> LevelScreen::imageFiles() {
@@ -283,35 +293,25 @@ void LevelScreen::dimEndArrow() {
 }
 
 void LevelScreen::chooseLevel(int level) {
-    director().getAudio().stopAllEffects();
+    // No second level can be chosen: input stays off until the next scene switches it on.
+    if (!exit_.beginStoppingEffects("btn_click_main.mp3")) {
+        return;
+    }
     WhichLevel = level;
     levelButtons[indexOf(level)]->runAction(PressBounce(0.2f));
-    // No second level can be chosen: input stays off until the next scene switches it on.
-    director().getEventDispatcher()->setEnabled(false);
-    director().getAudio().playEffect("btn_click_main.mp3");
     scheduleOnce([this](float dt) { RedirectScene(dt); }, 0.4f, "RedirectScene");
 }
 
 void LevelScreen::goHome() {
-    director().getAudio().stopAllEffects();
-    EmptyTextureCache();
-    director().getEventDispatcher()->setEnabled(false);
-    director().getAudio().playEffect("btn.mp3");
+    if (!exit_.beginStoppingEffects()) {
+        return;
+    }
     ScaleInOutEffectOnce(homeButton);
-    FadeToScene(MainScreen::createScene());
+    LeaveTo(&MainScreen::createScene);
 }
 
 void LevelScreen::RedirectScene(float) {
-    EmptyTextureCache();
-    engine::Scene* next = nullptr;
-    if (WhichLevel != 1 || store().getBoolForKey(kTutorialShownKey)) {
-        next = Game::createScene();
-    } else {
-        // Stored before the tutorial is built, so it is offered only once however it is left.
-        store().setBoolForKey(kTutorialShownKey, true);
-        next = OneTimeHelp::createScene();
-    }
-    FadeToScene(next);
+    LeaveTo(&chosenLevelScene);
 }
 
 void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {

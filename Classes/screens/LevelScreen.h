@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayArea.h"
+#include "screens/ScreenExit.h"
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -66,6 +67,8 @@ protected:
     LevelScreen() = default;
 
 private:
+    ScreenExit exit_;
+
     static std::vector<std::string> imageFiles();
     void createFrame();
     void fillSlotPositions();

@@ -239,14 +239,13 @@ void MainScreen::openHintOverlay() {
 }
 
 void MainScreen::openLevelSelection() {
-    director().getAudio().stopAllEffects();
-    playClick();
-    director().getEventDispatcher()->setEnabled(false);
-    EmptyTextureCache();
+    if (!exit_.beginStoppingEffects()) {
+        return;
+    }
     NativeInterface::hideMoreButton();
     playButton->runAction(PressBounce(0.3f));
     ScaleInOutEffectOnce(playButton);
-    FadeToScene(LevelScreen::createScene());
+    LeaveTo(&LevelScreen::createScene);
 }
 
 void MainScreen::switchMusic() {

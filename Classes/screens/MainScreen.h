@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/ScreenExit.h"
+
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -63,6 +65,8 @@ protected:
     MainScreen() = default;
 
 private:
+    ScreenExit exit_;
+
     void createChildren();
     void startTitleAndPlayLoops();
     void startIdleWiggles();

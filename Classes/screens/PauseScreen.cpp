@@ -15,7 +15,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/SetUpOrRelease.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -105,12 +104,12 @@ void PauseScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void PauseScreen::openLevelSelection() {
-    director().getEventDispatcher()->setEnabled(false);
-    playButtonSound();
-    EmptyTextureCache();
+    if (!exit_.begin()) {
+        return;
+    }
     ScaleInOutEffectOnce(menuButton);
     // The flag stays set: nothing reads it until the next play scene clears it.
-    FadeToScene(LevelScreen::createScene());
+    LeaveTo(&LevelScreen::createScene);
 }
 
 void PauseScreen::resume() {
@@ -122,11 +121,11 @@ void PauseScreen::resume() {
 }
 
 void PauseScreen::retry() {
-    director().getEventDispatcher()->setEnabled(false);
-    playButtonSound();
-    EmptyTextureCache();
+    if (!exit_.begin()) {
+        return;
+    }
     ScaleInOutEffectOnce(retryButton);
-    FadeToScene(Game::createScene());
+    LeaveTo(&Game::createScene);
 }
 
 void PauseScreen::switchSound() {

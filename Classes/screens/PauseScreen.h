@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/ScreenExit.h"
+
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 
@@ -43,6 +45,8 @@ protected:
     PauseScreen() = default;
 
 private:
+    ScreenExit exit_;
+
     engine::Vec2 toOverlay(const engine::Touch* touch) const;
     bool hits(const engine::Sprite* button) const;
 

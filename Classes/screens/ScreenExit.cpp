@@ -15,11 +15,22 @@ engine::Director& director() {
 } // namespace
 
 bool ScreenExit::begin() {
+    return start(false, "btn.mp3");
+}
+
+bool ScreenExit::beginStoppingEffects(const char* click) {
+    return start(true, click);
+}
+
+bool ScreenExit::start(bool stopEffects, const char* click) {
     if (begun_) {
         return false;
     }
     begun_ = true;
-    director().getAudio().playEffect("btn.mp3");
+    if (stopEffects) {
+        director().getAudio().stopAllEffects();
+    }
+    director().getAudio().playEffect(click);
     director().getEventDispatcher()->setEnabled(false);
     return true;
 }

@@ -14,9 +14,13 @@ public:
     // The first call plays the button click, turns input off and answers true; every later call
     // does nothing and answers false.
     bool begin();
+    // The same, but every sound effect still playing stops before the click, which is `click`.
+    bool beginStoppingEffects(const char* click = "btn.mp3");
     bool begun() const { return begun_; }
 
 private:
+    bool start(bool stopEffects, const char* click);
+
     bool begun_ = false;
 };
 

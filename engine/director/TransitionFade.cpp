@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -107,7 +108,8 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToWo
         shown->visit(renderer, parentToWorld, parentOpacity);
     }
     const float cover = progress < 0.5f ? progress * 2.0f : (1.0f - progress) * 2.0f;
-    const auto alpha = static_cast<std::uint8_t>(std::clamp(cover, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto alpha =
+        static_cast<std::uint8_t>(std::floor(std::clamp(cover, 0.0f, 1.0f) * 255.0f + 0.5f));
     renderer.drawSolidRect(getContentSize(), parentToWorld.after(getNodeToParentTransform()),
                            {color_.r, color_.g, color_.b, alpha});
 }

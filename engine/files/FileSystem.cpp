@@ -69,7 +69,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 
 } // namespace
 
-FileSystem::FileSystem(std::string appName, std::string defaultResourceRoot)
+FileSystem::FileSystem(std::string appName, const std::string& defaultResourceRoot)
     : appName_(std::move(appName)) {
     setDefaultResourceRootPath(defaultResourceRoot);
 }
@@ -154,7 +154,7 @@ std::string FileSystem::getWritablePath() const {
     }
     const std::vector<std::string> places = userDataDirectories();
     for (const std::string& place : places) {
-        const std::string path = place + withTrailingSlash(appName_);
+        std::string path = place + withTrailingSlash(appName_);
         if (makeDirectory(path)) {
             return path;
         }

@@ -18,7 +18,7 @@ public:
     // `appName` names the folder under the user's data directory that becomes the writable
     // directory; `defaultResourceRoot` is the shipped resource location (the working directory
     // when empty).
-    explicit FileSystem(std::string appName = {}, std::string defaultResourceRoot = {});
+    explicit FileSystem(std::string appName = {}, const std::string& defaultResourceRoot = {});
 
     void setSearchPaths(const std::vector<std::string>& paths);
     // The entries as set (slash-completed), followed by the default resource location unless

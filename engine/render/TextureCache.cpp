@@ -37,7 +37,7 @@ Texture* TextureCache::addImage(const std::string& filename) {
     return texture;
 }
 
-void TextureCache::setOwnFileRoots(std::vector<std::string> roots) {
+void TextureCache::setOwnFileRoots(const std::vector<std::string>& roots) {
     ownFileRoots_.clear();
     for (const std::string& root : roots) {
         if (!root.empty()) {
@@ -107,6 +107,7 @@ void TextureCache::decodeAhead(const std::vector<std::string>& filenames) {
         return;
     }
     std::vector<Texture::Checksums> checksums;
+    checksums.reserve(paths.size());
     for (const std::string& path : paths) {
         checksums.push_back(checksumsFor(path));
     }

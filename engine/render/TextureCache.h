@@ -43,7 +43,7 @@ public:
 
     // Directories holding only the game's own files, which were checked as they were unpacked;
     // images below them are decoded without their checksums. None until set.
-    void setOwnFileRoots(std::vector<std::string> roots);
+    void setOwnFileRoots(const std::vector<std::string>& roots);
 
 private:
     struct DecodeAhead {

@@ -1,7 +1,5 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/director/Director.h"
-
 namespace engine {
 
 Layer* Layer::create() {
@@ -15,13 +13,7 @@ Layer* Layer::create() {
 }
 
 bool Layer::init() {
-    if (!Node::init()) {
-        return false;
-    }
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
-    return true;
+    return initFullScreen();
 }
 
 } // namespace engine

@@ -67,6 +67,16 @@ bool Node::init() {
     return true;
 }
 
+bool Node::initFullScreen() {
+    if (!Node::init()) {
+        return false;
+    }
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
 void Node::setPosition(Vec2 position) {
     position_ = position;
     transformDirty_ = true;

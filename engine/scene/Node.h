@@ -172,6 +172,10 @@ protected:
     Node();
     ~Node() override;
 
+    // The set-up layers and scenes share: the design size, placed by the bottom-left corner,
+    // turning and scaling about the centre.
+    bool initFullScreen();
+
 private:
     friend class Scene;
 

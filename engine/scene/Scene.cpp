@@ -34,13 +34,7 @@ Scene::Scene() = default;
 Scene::~Scene() = default;
 
 bool Scene::init() {
-    if (!Node::init()) {
-        return false;
-    }
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
-    return true;
+    return initFullScreen();
 }
 
 bool Scene::initWithPhysics() {

@@ -177,7 +177,7 @@ void Scheduler::runTimer(const EntryPtr& entry, float dt) {
         remove(entry);
     }
     // Holding the entry keeps the callback alive even if it unschedules itself.
-    const EntryPtr keepAlive = entry;
+    const EntryPtr keepAlive = entry; // NOLINT(performance-unnecessary-copy-initialization)
     keepAlive->callback(reported);
 }
 

@@ -735,7 +735,7 @@ void KeyValueStore::commit(Decision decide) {
     if (changesNothing(decide)) {
         return;
     }
-    pending_.push_back(decide);
+    pending_.push_back(std::move(decide));
     if (!writePending(waits_.write)) {
         holdBack(pending_.back());
     }

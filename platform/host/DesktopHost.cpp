@@ -55,6 +55,7 @@ bool directoryCanBeMadeAt(const fs::path& path) {
 // zombie is left behind.
 bool spawnAndForget(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }

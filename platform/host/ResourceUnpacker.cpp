@@ -671,7 +671,7 @@ Failure writeMarker(const fs::path& cacheRoot, const ResourceCacheRecord& record
     Descriptor out(temporary.value->fd);
     std::error_code ec;
     if (!writeAll(out.get(), text.data(), text.size()) || !out.close()) {
-        const Failure failure = "cannot write " + marker.string() + ": " + lastError();
+        Failure failure = "cannot write " + marker.string() + ": " + lastError();
         fs::remove(temporaryPath, ec);
         return failure;
     }

@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         CoreTest::TearDown(); // before the log goes
     }
-    void onTouch(std::function<void()> handler) {
+    void onTouch(const std::function<void()>& handler) {
         auto* listener = EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [handler](Touch*, Event*) {
             handler();

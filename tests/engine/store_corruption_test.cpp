@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"ShortGarbage", [](const fs::path&) { return std::string("junk"); }},
                       Damage{"HeaderThenGarbage",
                              [](const fs::path&) {
-                                 return std::string("SQLite format 3", 16) + garbage(8000);
+                                 return std::string("SQLite format 3\0", 16) + garbage(8000);
                              }},
                       Damage{"DamagedPages", storeWithDamagedPages}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -145,7 +145,7 @@ fs::path withSpoiledCrc(const fs::path& directory, const std::string& name) {
         }
         at += 12 + length;
     }
-    const fs::path file = directory / name;
+    fs::path file = directory / name;
     fs::create_directories(file.parent_path());
     writeBytes(file, bytes);
     return file;

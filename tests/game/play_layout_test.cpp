@@ -8,7 +8,6 @@
 #include <vector>
 
 using namespace playtest;
-using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 

@@ -9,40 +9,65 @@
 
 #include "engine/physics/PhysicsContact.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace rulestest {
 namespace {
 
 using engine::Vec2;
 
-constexpr Direction U = Direction::Up;
-constexpr Direction D = Direction::Down;
-constexpr Direction R = Direction::Right;
-constexpr Direction L = Direction::Left;
+// The sides of a player piece, in clockwise order.
+enum class Side { Top, Right, Bottom, Left };
 
-TEST(PlayerTurnTable, JoinedSidesPassTheBallOnAndEveryOtherSideSendsItBack) {
-    const struct {
-        float rotation;
-        Direction up, down, right, left;
-    } rows[] = {
-        {135, R, U, L, D},
-        {225, L, U, D, R},
-        {315, D, L, U, R},
-        {405, D, R, L, U},
-        // Compared exactly: a rotation equal to a joined one modulo 360 is not that one.
-        {45, D, U, L, R},
-        {0, D, U, L, R},
-        {90, D, U, L, R},
-        {180, D, U, L, R},
-        {270, D, U, L, R},
-        {360, D, U, L, R},
-        {495, D, U, L, R},
-        {-225, D, U, L, R},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(headingAfterPlayer(row.rotation, U), row.up) << row.rotation;
-        EXPECT_EQ(headingAfterPlayer(row.rotation, D), row.down) << row.rotation;
-        EXPECT_EQ(headingAfterPlayer(row.rotation, R), row.right) << row.rotation;
-        EXPECT_EQ(headingAfterPlayer(row.rotation, L), row.left) << row.rotation;
+// Which way a ball leaving through each side travels, in the order of `Side`.
+constexpr Direction kHeadingOutThrough[] = {Direction::Up, Direction::Right,
+                                              Direction::Down, Direction::Left};
+
+Direction headingOutThrough(Side side) {
+    return kHeadingOutThrough[static_cast<int>(side)];
+}
+
+Side turnedClockwise(Side side, int quarterTurns) {
+    return static_cast<Side>((static_cast<int>(side) + quarterTurns) % 4);
+}
+
+// A ball travelling `heading` arrives through the side opposite the one it would leave by.
+Side entrySide(Direction heading) {
+    const auto* leaving =
+        std::find(std::begin(kHeadingOutThrough), std::end(kHeadingOutThrough), heading);
+    return turnedClockwise(static_cast<Side>(leaving - std::begin(kHeadingOutThrough)), 2);
+}
+
+constexpr Direction kHeadings[] = {Direction::Up, Direction::Down, Direction::Right,
+                                     Direction::Left};
+
+// At 135 the piece joins its bottom and right sides; each quarter turn on (225, 315, 405) turns
+// the joined pair with it. A ball entering one joined side leaves through the other; through the
+// other two it is sent back, out through the side it came in by.
+TEST(PlayerTurnTable, BallEnteringOneJoinedSideLeavesThroughTheOtherAndIsSentBackOtherwise) {
+    for (int quarterTurns = 0; quarterTurns < 4; ++quarterTurns) {
+        const float rotation = 135.0f + 90.0f * static_cast<float>(quarterTurns);
+        const Side joinedA = turnedClockwise(Side::Bottom, quarterTurns);
+        const Side joinedB = turnedClockwise(Side::Right, quarterTurns);
+        for (Direction incoming : kHeadings) {
+            const Side in = entrySide(incoming);
+            const Side out = in == joinedA ? joinedB : in == joinedB ? joinedA : in;
+            EXPECT_EQ(headingAfterPlayer(rotation, incoming), headingOutThrough(out))
+                << "rotation " << rotation << ", heading " << static_cast<int>(incoming);
+        }
+    }
+}
+
+// The rotation is compared exactly: one equal to a joined one modulo 360 is not that one, and
+// any rotation but the four sends every ball back.
+TEST(PlayerTurnTable, EveryOtherRotationSendsEveryBallBack) {
+    for (float rotation : {45.0f, 0.0f, 90.0f, 180.0f, 270.0f, 360.0f, 495.0f, -225.0f}) {
+        for (Direction incoming : kHeadings) {
+            EXPECT_EQ(headingAfterPlayer(rotation, incoming),
+                      headingOutThrough(entrySide(incoming)))
+                << "rotation " << rotation << ", heading " << static_cast<int>(incoming);
+        }
     }
 }
 

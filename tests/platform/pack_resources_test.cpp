@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 int runPacker(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), KB_PACK_RESOURCES_TOOL);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments) {
         argv.push_back(argument.data());
     }

@@ -124,7 +124,7 @@ protected:
     std::string archive(const std::vector<fixture::ZipEntry>& entries, const std::string& key) {
         const fs::path path = scratch.path() / "made.zip";
         EXPECT_TRUE(fixture::writeArchive(path, entries, key));
-        const std::string bytes = fixture::readFile(path);
+        std::string bytes = fixture::readFile(path);
         fs::remove(path);
         return bytes;
     }

@@ -35,7 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using ::testing::Contains;
 
 long directorFrame() {
     return static_cast<long>(engine::Director::getInstance()->getTotalFrames());

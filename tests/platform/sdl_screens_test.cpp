@@ -87,7 +87,7 @@ protected:
         for (int i = 1; i < frames; ++i) {
             director->mainLoop();
         }
-        const fs::path file = dir_ / (name + ".png");
+        fs::path file = dir_ / (name + ".png");
         frontEnd_->renderer()->requestScreenshot(file.string());
         director->mainLoop();
         return file;

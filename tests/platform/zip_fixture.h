@@ -69,7 +69,7 @@ inline std::string storedArchive(const std::vector<ZipEntry>& entries) {
         }
     }
     zip_close(archive);
-    const std::string bytes = bytesOf(buffer);
+    std::string bytes = bytesOf(buffer);
     zip_source_free(buffer);
     return bytes;
 }
