@@ -1,5 +1,6 @@
 // kb_levels: the level design tools. See tools/README.md.
 
+#include "BoardCalibration.h"
 #include "BudgetPlan.h"
 #include "Checker.h"
 #include "Designer.h"
@@ -11,6 +12,7 @@
 
 #include "play/levels/LevelCatalogue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -251,6 +253,59 @@ int designCommand(LevelStage& stage, int level, int argc, char** argv) {
     return 0;
 }
 
+// Plays each stored script through the model of the rules and the real play scene, and says
+// where the two part; with `--shifts`, on the levels with gears, also with the shot and every
+// tap after it made up to 40 frames sooner or later.
+int modelCommand(LevelStage& stage, int only, bool shifts) {
+    int same = 0, played = 0;
+    long largest = 0;
+    for (int level = only > 0 ? only : 1; level <= (only > 0 ? only : levelCount); ++level) {
+        const LevelLayout* layout = findLevelLayout(level);
+        std::string error;
+        const auto taps = layout ? readTaps(scriptFile(levelsDir, level), &error) : std::nullopt;
+        if (!taps) {
+            continue;
+        }
+        if (shifts && !layout->gears.empty()) {
+            // The shot and every tap after it moved, to hold the gears' timing too.
+            const board::Board b = board::Board::of(level, *layout);
+            const auto modelTaps = modelTapsOf(b, *layout, *taps);
+            long shot = 0;
+            for (const board::ModelTap& t : modelTaps) {
+                shot = t.player == board::ballTapped && shot == 0 ? t.frame : shot;
+            }
+            long lastBefore = 0;
+            for (const Tap& t : *taps) {
+                lastBefore = t.frame < shot ? std::max(lastBefore, t.frame) : lastBefore;
+            }
+            for (long by = -40; by <= 40; by += 4) {
+                if (shot + by <= lastBefore) {
+                    continue;
+                }
+                std::vector<Tap> moved = *taps;
+                for (Tap& t : moved) {
+                    t.frame += t.frame >= shot ? by : 0;
+                }
+                const Comparison c = compareModelWithGame(stage, level, *layout, moved);
+                ++played;
+                same += c.sameMeetings ? 1 : 0;
+                if (!c.sameMeetings) {
+                    std::cout << "shift " << by << ": " << c.text;
+                }
+            }
+            continue;
+        }
+        const Comparison c = compareModelWithGame(stage, level, *layout, *taps);
+        ++played;
+        same += c.sameMeetings ? 1 : 0;
+        largest = c.sameMeetings ? std::max(largest, c.largestFrameOffset) : largest;
+        std::cout << c.text;
+    }
+    std::printf("%d of %d scripts meet the same pieces in both; largest frame offset %ld\n", same,
+                played, largest);
+    return same == played ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -290,6 +345,10 @@ int main(int argc, char** argv) {
             std::cout << text;
         }
         return 0;
+    }
+    if (command == "model") {
+        const bool shifts = argc > 2 && std::string(argv[argc - 1]) == "--shifts";
+        return modelCommand(stage, argc > 2 ? std::atoi(argv[2]) : 0, shifts);
     }
     if (argc < 3) {
         return usage();
