@@ -98,6 +98,20 @@ std::vector<board::ModelTap> modelTapsOf(const board::Board& board, const LevelL
     return out;
 }
 
+std::vector<Tap> screenTapsOf(const board::Board& board, const std::vector<board::ModelTap>& taps) {
+    std::vector<Tap> out;
+    for (const board::ModelTap& t : taps) {
+        engine::Vec2 layer{512.0f, 384.0f};
+        if (t.player == board::ballTapped) {
+            layer = board.ball;
+        } else if (t.player >= 0) {
+            layer = board.players[t.player];
+        }
+        out.push_back({t.frame, screenPointOf(layer), ""});
+    }
+    return out;
+}
+
 Comparison compareModelWithGame(LevelStage& stage, int level, const LevelLayout& layout,
                                 const std::vector<Tap>& taps) {
     const RunResult real = playTaps(stage, level, layout, taps);

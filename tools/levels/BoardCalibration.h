@@ -14,6 +14,9 @@ namespace leveltools {
 std::vector<board::ModelTap> modelTapsOf(const board::Board& board, const LevelLayout& layout,
                                          const std::vector<Tap>& taps);
 
+// The model's taps as a person makes them on the screen.
+std::vector<Tap> screenTapsOf(const board::Board& board, const std::vector<board::ModelTap>& taps);
+
 struct Comparison {
     bool sameMeetings = false;   // the same pieces met in the same order, and the same ending
     long largestFrameOffset = 0; // between the two accounts of one meeting
