@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=8
-steps=1500
+steps=1200
 while getopts "j:s:" opt; do
     case "$opt" in
     j) jobs=$OPTARG ;;
@@ -21,10 +21,12 @@ mkdir -p "$logs"
 export tool steps logs
 redesign_one() {
     local level=$1
-    for seed in 1 2 3 4; do
-        if "$tool" redesign "$level" --seed "$seed" --steps "$steps" --write \
+    # Two seeds at the level's full goal, then two allowed a little less.
+    for try in "1" "2" "3 --relaxed" "4 --relaxed"; do
+        # shellcheck disable=SC2086
+        if "$tool" redesign "$level" --seed $try --steps "$steps" --write \
             >"$logs/$level.log" 2>&1; then
-            echo "level $level: redesigned (seed $seed)"
+            echo "level $level: redesigned (seed $try)"
             return 0
         fi
     done

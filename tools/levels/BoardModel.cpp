@@ -4,6 +4,7 @@
 #include "play/levels/LevelTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -140,6 +141,18 @@ bool boxesMeet(Vec2 a, Vec2 aHalf, Vec2 b, Vec2 bHalf) {
 float turnedHalf(float half, float degrees) {
     const double a = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     return half * static_cast<float>(std::fabs(std::cos(a)) + std::fabs(std::sin(a)));
+}
+
+// A player's image box at each of the four rotations of its cycle (or any other).
+float playerHalfOf(int rotationIndex) {
+    static const std::array<float, 5> halves = [] {
+        std::array<float, 5> h{};
+        for (int i = 0; i < 5; ++i) {
+            h[i] = turnedHalf(playerImageHalf, rotationOfIndex(i));
+        }
+        return h;
+    }();
+    return rotationIndex >= 0 && rotationIndex < 4 ? halves[rotationIndex] : halves[4];
 }
 
 // The pick-ups' idle wobble: -25, back, +25, back, a second each.
@@ -320,6 +333,40 @@ Board Board::of(int level, const LevelLayout& layout) {
     return b;
 }
 
+namespace {
+
+// Past the longest flight the boxes are worked out again, frame by frame.
+constexpr long precomputedFrames = 60 * 60 + 2;
+
+} // namespace
+
+Simulator::Simulator(const Board& board) : board_(board) {
+    if (!board.gears.empty()) {
+        gearHalfByFrame_.resize(precomputedFrames);
+        for (long f = 0; f < precomputedFrames; ++f) {
+            gearHalfByFrame_[f] = turnedHalf(gearImageHalf, 360.0f * actionSecondsAt(f));
+        }
+    }
+    if (board.key) {
+        keyHalfByFrame_.resize(precomputedFrames);
+        for (long f = 0; f < precomputedFrames; ++f) {
+            keyHalfByFrame_[f] = turnedHalf(keyImageHalf, wobbleAt(f));
+        }
+    }
+}
+
+float Simulator::gearHalfAt(long frame) const {
+    return frame >= 0 && frame < static_cast<long>(gearHalfByFrame_.size())
+               ? gearHalfByFrame_[frame]
+               : turnedHalf(gearImageHalf, 360.0f * actionSecondsAt(frame));
+}
+
+float Simulator::keyHalfAt(long frame) const {
+    return frame >= 0 && frame < static_cast<long>(keyHalfByFrame_.size())
+               ? keyHalfByFrame_[frame]
+               : turnedHalf(keyImageHalf, wobbleAt(frame));
+}
+
 Flight Simulator::start() const {
     Flight f;
     f.at = board_.ball;
@@ -332,7 +379,7 @@ Flight Simulator::start() const {
 }
 
 bool Simulator::gearReaches(long frame, Vec2 at) const {
-    const float turned = turnedHalf(gearImageHalf, 360.0f * actionSecondsAt(frame));
+    const float turned = gearHalfAt(frame);
     for (const GearPlacement& g : board_.gears) {
         const Vec2 p = gearPositionAt(g, frame);
         if (boxesMeet(p, {turned, turned}, at, {smallProbeHalf, smallProbeHalf})) {
@@ -411,7 +458,7 @@ bool Simulator::stepFrame(Flight& flight, const FlightOptions& options, std::opt
     const Vec2 probe = flight.at;
     const float ballHalf = ballImageHalf * flight.ballScale;
     if (b.key && !flight.keyTaken) {
-        const float wobbled = turnedHalf(keyImageHalf, wobbleAt(f));
+        const float wobbled = keyHalfAt(f);
         const bool byArea = flight.magnetTaken && b.keyAreaHalfAfterMagnet &&
                             boxesMeet(probe, {ballHalf, ballHalf}, *b.key,
                                       {*b.keyAreaHalfAfterMagnet, *b.keyAreaHalfAfterMagnet});
@@ -579,7 +626,7 @@ bool Simulator::stepFrame(Flight& flight, const FlightOptions& options, std::opt
     // The pieces whose images the ball's box meets, after the step.
     const Vec2 ballBox{ballHalf, ballHalf};
     for (int i = 0; i < b.playerCount; ++i) {
-        const float half = turnedHalf(playerImageHalf, rotationOfIndex(flight.rotation[i]));
+        const float half = playerHalfOf(flight.rotation[i]);
         if (boxesMeet(c, ballBox, b.players[i], {half, half})) {
             flight.piecesMet |= 1u << (metPlayer + i);
         }

@@ -139,7 +139,7 @@ struct FlightOptions {
 // turn) or the attempt ends (nullopt; the ending is in the flight).
 class Simulator {
 public:
-    explicit Simulator(const Board& board) : board_(board) {}
+    explicit Simulator(const Board& board);
 
     // Before the shot: the players at their start rotations, the ball at rest.
     Flight start() const;
@@ -161,7 +161,14 @@ private:
     bool stepFrame(Flight& flight, const FlightOptions& options, std::optional<Visit>& visit,
                    std::vector<Event>* events) const;
 
+    float gearHalfAt(long frame) const;
+    float keyHalfAt(long frame) const;
+
     const Board& board_;
+    // The turning gears' and the wobbling key's image boxes, a frame each, worked out once: the
+    // searches play thousands of flights on one board.
+    std::vector<float> gearHalfByFrame_;
+    std::vector<float> keyHalfByFrame_;
 };
 
 // A tap at a frame on one of the board's players, on the ball (the shot) or on nothing.

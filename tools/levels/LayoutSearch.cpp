@@ -82,6 +82,13 @@ RedesignGoal redesignGoalFor(int level) {
     return goal;
 }
 
+RedesignGoal relaxedGoal(RedesignGoal goal) {
+    goal.minEncounters = static_cast<int>(std::floor(0.8 * goal.minEncounters));
+    goal.tolerance = std::max(goal.tolerance, 0.18);
+    goal.minShareMet = std::min(goal.minShareMet, 0.85);
+    return goal;
+}
+
 namespace {
 
 struct ImageBox {
@@ -473,8 +480,8 @@ public:
                      << found_.size() << " found\n";
                 *log += line.str();
             }
-            if (found_.size() >= static_cast<std::size_t>(options_.keep) * 3 &&
-                found_.front().verdict.cost < 0.3) {
+            if (found_.size() >= static_cast<std::size_t>(options_.keep) &&
+                found_.front().verdict.cost < 0.5) {
                 break;
             }
         }

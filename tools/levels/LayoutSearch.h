@@ -36,6 +36,11 @@ struct RedesignGoal {
 // turns in flight it needs from its page on, and the rework rule for the last levels.
 RedesignGoal redesignGoalFor(int level);
 
+// A board that misses its goal on a few pieces' encounters or a little of its difficulty still
+// plays the curve's page means; the rules a player feels most (turns in flight, the shot alone,
+// a route with fewer stars) stay.
+RedesignGoal relaxedGoal(RedesignGoal goal);
+
 // How a layout plays on the model, and how far it is from its goal.
 struct LayoutVerdict {
     bool playable = false; // the pieces stand apart, clear of the gears

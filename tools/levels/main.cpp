@@ -38,7 +38,7 @@ int usage() {
            "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
            "       kb_levels design N [--seed S] [--tries K] [--target X] [--in-flight K]\n"
            "                 [--max-in-flight K] [--write | --dir DIR]\n"
-           "       kb_levels redesign N [--seed S] [--steps K] [--verbose] [--write]\n"
+           "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--verbose] [--write]\n"
            "                 move level N's pieces toward its place on the difficulty curve\n"
            "       kb_levels tally            the whole-game budgets over the records present\n"
            "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n";
@@ -292,7 +292,7 @@ std::vector<Tap> screenRouteTaps(const board::Board& b, const board::Route& rout
 // The real game's verdict on a layout the model found: its route played and judged with every
 // rule, the model's route with fewer stars as the witness.
 std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLayout& found,
-                                    std::string* why) {
+                                    const RedesignGoal& goal, std::string* why) {
     const board::Board b = board::Board::of(level, found.layout);
     std::string error;
     const std::optional<TimedScript> script =
@@ -311,7 +311,7 @@ std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLay
         }
     }
     std::vector<std::string> faults = report.faults(level);
-    if (report.shareMet() + 1e-9 < redesignGoalFor(level).minShareMet) {
+    if (report.shareMet() + 1e-9 < goal.minShareMet) {
         faults.push_back("the route meets too few of the pieces");
     }
     if (level >= reworkedLevels.first && level < reworkedLevels.last) {
@@ -360,6 +360,7 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     LayoutSearchOptions options;
     bool write = false;
     bool verbose = false;
+    bool relaxed = false;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -371,6 +372,8 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             write = true;
         } else if (arg == "--verbose") {
             verbose = true;
+        } else if (arg == "--relaxed") {
+            relaxed = true;
         } else {
             return usage();
         }
@@ -379,14 +382,15 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     if (start == nullptr) {
         return 2;
     }
-    const RedesignGoal goal = redesignGoalFor(level);
+    const RedesignGoal goal =
+        relaxed ? relaxedGoal(redesignGoalFor(level)) : redesignGoalFor(level);
     std::string log;
     const std::vector<FoundLayout> found =
         searchLayouts(level, *start, goal, options, verbose ? &log : nullptr);
     std::cerr << log;
     for (const FoundLayout& f : found) {
         std::string why;
-        const std::optional<Design> design = confirmInGame(stage, level, f, &why);
+        const std::optional<Design> design = confirmInGame(stage, level, f, goal, &why);
         if (!design) {
             std::fprintf(stderr, "level %d: the game does not confirm a layout: %s\n", level,
                          why.c_str());
