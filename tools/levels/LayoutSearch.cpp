@@ -82,6 +82,16 @@ RedesignGoal redesignGoalFor(int level) {
     return goal;
 }
 
+RedesignGoal gearRepairGoal(int level) {
+    RedesignGoal goal = redesignGoalFor(level);
+    goal.tolerance = 10.0;
+    goal.inFlightNeeded = 0;
+    goal.minEncounters = 0;
+    goal.minShareMet = 0.0;
+    goal.fewerStarsRoute = false;
+    return goal;
+}
+
 RedesignGoal relaxedGoal(RedesignGoal goal) {
     goal.minEncounters = static_cast<int>(std::floor(0.8 * goal.minEncounters));
     goal.tolerance = std::max(goal.tolerance, 0.18);
@@ -269,7 +279,14 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
     limits.expansions = 8000;
     verdict.route = board::cheapestRoute(b, board::Aim::ThreeStars, limits);
     if (!verdict.route) {
-        verdict.cost = 500.0 + tally.cost;
+        // A board that can at least be won is nearer a puzzle than one that cannot, and each
+        // star its best win collects nearer still: that slope lets a search climb out.
+        board::SearchLimits anyWin;
+        anyWin.expansions = 3000;
+        const std::optional<board::Route> win =
+            board::cheapestRoute(b, board::Aim::FewerStars, anyWin);
+        const double nearer = win ? 100.0 + 50.0 * std::popcount(win->end.starsMask) : 0.0;
+        verdict.cost = 500.0 - nearer + tally.cost;
         verdict.shortfall = "no three-star route";
         return verdict;
     }
@@ -325,7 +342,8 @@ enum class SlotKind {
     Toggle,
     Key,
     Magnet,
-    Blocker
+    Blocker,
+    Gear
 };
 
 struct Slot {
@@ -361,6 +379,8 @@ Vec2& positionOf(LevelLayout& l, Slot s) {
         return *l.magnet;
     case SlotKind::Blocker:
         return *l.blocker;
+    case SlotKind::Gear:
+        return l.gears[s.index].position;
     }
     return l.ball;
 }
@@ -406,11 +426,22 @@ std::vector<Slot> slotsOf(int level, const LevelLayout& l) {
     add(l.key.has_value(), SlotKind::Key);
     add(l.magnet.has_value(), SlotKind::Magnet);
     add(l.blocker.has_value(), SlotKind::Blocker);
+    for (std::size_t i = 0; i < l.gears.size(); ++i) {
+        slots.push_back({SlotKind::Gear, i});
+    }
     return slots;
 }
 
 void place(LevelLayout& l, Slot s, Vec2 at) {
     const std::optional<std::size_t> tied = starOnGate(l);
+    if (s.kind == SlotKind::Gear) {
+        // A gear swinging along y keeps its height: the whole game's budget counts the heights
+        // its swings start at, so a gear only slides sideways along them.
+        const GearPlacement& gear = l.gears[s.index];
+        if (gear.swing && gear.swing->axis == SwingAxis::Y) {
+            at.y = gear.position.y;
+        }
+    }
     positionOf(l, s) = at;
     if (s.kind == SlotKind::Gate && tied) {
         l.stars[*tied] = at;
@@ -441,6 +472,17 @@ std::vector<Vec2> placesFor(int level, const LevelLayout& start, const LevelLayo
     return places;
 }
 
+std::vector<Slot> movableSlots(int level, const LevelLayout& l, bool gearsOnly) {
+    std::vector<Slot> slots = slotsOf(level, l);
+    if (gearsOnly) {
+        // The stars move too: a gear slid aside often leaves a star that it used to guard
+        // collected by every win.
+        std::erase_if(slots,
+                      [](Slot s) { return s.kind != SlotKind::Gear && s.kind != SlotKind::Star; });
+    }
+    return slots;
+}
+
 bool playable(const PlayerPlacement& p) {
     return p.rotation != playerRotationPastFullTurn;
 }
@@ -451,7 +493,8 @@ public:
              const LayoutSearchOptions& options)
         : level_(level), goal_(goal), options_(options),
           random_(options.seed * 2654435761u + level), current_(start),
-          slots_(slotsOf(level, start)), places_(placesFor(level, start, goal.source)) {}
+          slots_(movableSlots(level, start, options.gearsOnly)),
+          places_(placesFor(level, start, goal.source)) {}
 
     std::vector<FoundLayout> run(std::string* log) {
         LayoutVerdict now = judgeLayout(level_, current_, goal_);
@@ -525,6 +568,9 @@ private:
     }
 
     bool mutate(LevelLayout& l) {
+        if (slots_.empty()) {
+            return false;
+        }
         const double r = chance();
         const Slot s = slots_[pick(0, static_cast<int>(slots_.size()) - 1)];
         if (r < 0.45) {
@@ -559,6 +605,9 @@ private:
             place(l, s, b);
             place(l, other, a);
             return true;
+        }
+        if (options_.gearsOnly) {
+            return false;
         }
         if (goal_.source != nullptr && r < 0.88) {
             return takeFromSource(l, s);

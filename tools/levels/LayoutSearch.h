@@ -41,6 +41,10 @@ RedesignGoal redesignGoalFor(int level);
 // a route with fewer stars) stay.
 RedesignGoal relaxedGoal(RedesignGoal goal);
 
+// For a level whose gears hide other pieces: any three-star route at all, with the gears and
+// stars moved alone.
+RedesignGoal gearRepairGoal(int level);
+
 // How a layout plays on the model, and how far it is from its goal.
 struct LayoutVerdict {
     bool playable = false; // the pieces stand apart, clear of the gears
@@ -60,6 +64,7 @@ struct LayoutSearchOptions {
     std::uint32_t seed = 1;
     int steps = 600;
     int keep = 4; // the best distinct layouts that meet the goal, returned for the real game
+    bool gearsOnly = false; // move the gears and stars alone, every other piece stays put
 };
 
 struct FoundLayout {

@@ -38,7 +38,7 @@ int usage() {
            "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
            "       kb_levels design N [--seed S] [--tries K] [--target X] [--in-flight K]\n"
            "                 [--max-in-flight K] [--write | --dir DIR]\n"
-           "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--verbose] [--write]\n"
+           "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only] [--verbose] [--write]\n"
            "                 move level N's pieces toward its place on the difficulty curve\n"
            "       kb_levels tally            the whole-game budgets over the records present\n"
            "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n";
@@ -104,6 +104,13 @@ bool writeWitness(const std::filesystem::path& dir, int level, const TimedScript
                                  std::to_string(stars) + (stars == 1 ? " star" : " stars") +
                                  " only: the simpler route that three stars ask more of.";
     return writeFile(dir / fewerStarsScriptName(level), scriptText(script, headline));
+}
+
+// A new layout without a simpler route must not keep the old layout's witness beside it.
+bool removeStaleWitness(const std::filesystem::path& dir, int level) {
+    std::error_code error;
+    std::filesystem::remove(dir / fewerStarsScriptName(level), error);
+    return !error;
 }
 
 SolveRequest requestFor(int level, const LevelLayout& layout,
@@ -374,6 +381,8 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             verbose = true;
         } else if (arg == "--relaxed") {
             relaxed = true;
+        } else if (arg == "--gears-only") {
+            options.gearsOnly = true;
         } else {
             return usage();
         }
@@ -382,8 +391,9 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     if (start == nullptr) {
         return 2;
     }
-    const RedesignGoal goal =
-        relaxed ? relaxedGoal(redesignGoalFor(level)) : redesignGoalFor(level);
+    const RedesignGoal goal = options.gearsOnly ? gearRepairGoal(level)
+                              : relaxed         ? relaxedGoal(redesignGoalFor(level))
+                                                : redesignGoalFor(level);
     std::string log;
     const std::vector<FoundLayout> found =
         searchLayouts(level, *start, goal, options, verbose ? &log : nullptr);
@@ -408,9 +418,10 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             writeFile(recordFile(levelsDir, level),
                       recordSource(level, design->layout, describeDesign(level, *design))) &&
             writeFile(scriptFile(levelsDir, level), scriptText(design->script)) &&
-            (!design->report.fewerStarsScript ||
-             writeWitness(levelsDir, level, *design->report.fewerStarsScript,
-                          *design->report.fewerStarsRoute));
+            (design->report.fewerStarsScript
+                 ? writeWitness(levelsDir, level, *design->report.fewerStarsScript,
+                                *design->report.fewerStarsRoute)
+                 : removeStaleWitness(levelsDir, level));
         return written ? 0 : 1;
     }
     std::fprintf(stderr, "level %d: no layout met its goal (%zu found on the model)\n", level,
