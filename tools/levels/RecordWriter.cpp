@@ -207,7 +207,11 @@ std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelL
     if (!read) {
         return std::nullopt;
     }
-    const std::vector<Tap>& taps = *read;
+    return scriptOfTaps(stage, level, layout, *read, error);
+}
+
+std::optional<TimedScript> scriptOfTaps(LevelStage& stage, int level, const LevelLayout& layout,
+                                        const std::vector<Tap>& taps, std::string* error) {
     const RunResult run = playTaps(stage, level, layout, taps);
     TimedScript script;
     script.level = level;
@@ -236,7 +240,9 @@ std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelL
             }
         }
         if (player < 0) {
-            *error = "a tap at frame " + std::to_string(tap.frame) + " meets no player";
+            if (error != nullptr) {
+                *error = "a tap at frame " + std::to_string(tap.frame) + " meets no player";
+            }
             return std::nullopt;
         }
         TapGroup g;

@@ -27,4 +27,8 @@ std::optional<std::vector<Tap>> readTaps(const std::filesystem::path& file, std:
 std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelLayout& layout,
                                       const std::filesystem::path& file, std::string* error);
 
+// Taps made on the screen read into tap groups the same way, with the windows their run gives.
+std::optional<TimedScript> scriptOfTaps(LevelStage& stage, int level, const LevelLayout& layout,
+                                        const std::vector<Tap>& taps, std::string* error = nullptr);
+
 } // namespace leveltools

@@ -1,21 +1,25 @@
 // kb_levels: the level design tools. See tools/README.md.
 
+#include "BoardCalibration.h"
 #include "BudgetPlan.h"
 #include "Checker.h"
 #include "Curve.h"
 #include "Designer.h"
+#include "LayoutSearch.h"
 #include "LevelRun.h"
 #include "PieceBoxes.h"
 #include "PuzzleRules.h"
 #include "RecordCheck.h"
 #include "RecordWriter.h"
 #include "Rework.h"
+#include "RouteSearch.h"
 #include "Solver.h"
 #include "Tally.h"
 #include "TimedScript.h"
 
 #include "play/levels/LevelCatalogue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +49,13 @@ int usage(std::ostream& out = std::cerr, int status = 2) {
            "                                  propose, solve and check layouts; keep the best\n"
            "       kb_levels witness N        store level N's simpler route, with fewer stars\n"
            "       kb_levels share N          level N's share of the whole-game budgets\n"
+           "       kb_levels judge N          level N's record against its place on the curve, on\n"
+           "                                  the model of the rules\n"
+           "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only]\n"
+           "                 [--verbose] [--write]\n"
+           "                                  move level N's pieces toward its place on the curve\n"
+           "       kb_levels model [N] [--shifts]  the model of the rules against the real game\n"
+           "       kb_levels modelsolve [N]   the model's easiest three-star route of level N\n"
            "       kb_levels tally            the whole-game budgets over the records present\n"
            "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
            "       kb_levels curve            the curve through the given levels and its goals\n"
@@ -115,6 +126,13 @@ bool writeWitness(const std::filesystem::path& dir, int level, const TimedScript
     return writeFile(dir / fewerStarsScriptName(level), scriptText(script, headline));
 }
 
+// A new layout without a simpler route must not keep the old layout's witness beside it.
+bool removeStaleWitness(const std::filesystem::path& dir, int level) {
+    std::error_code error;
+    std::filesystem::remove(dir / fewerStarsScriptName(level), error);
+    return !error;
+}
+
 SolveRequest requestFor(int level, const LevelLayout& layout,
                         std::function<bool(const RunResult&, const TurnPlan&)> accept) {
     SolveRequest request;
@@ -125,10 +143,37 @@ SolveRequest requestFor(int level, const LevelLayout& layout,
 }
 
 // Finds and stores the route that reaches the goal with fewer than three stars.
+// The model's route with fewer stars, as the game plays it: its script and the stars it wins.
+struct Witness {
+    TimedScript script;
+    int stars = 0;
+};
+
+std::optional<Witness> modelWitness(LevelStage& stage, int level, const LevelLayout& layout) {
+    const board::Board b = board::Board::of(level, layout);
+    const std::optional<board::Route> route = board::cheapestRoute(b, board::Aim::FewerStars);
+    if (!route) {
+        return std::nullopt;
+    }
+    const std::optional<TimedScript> script =
+        scriptOfTaps(stage, level, layout, screenTapsOf(b, board::tapsOf(b, *route)));
+    if (!script) {
+        return std::nullopt;
+    }
+    const RunResult run = playTaps(stage, level, layout, script->taps());
+    if (run.ending != Ending::Won || run.stars >= 3) {
+        return std::nullopt;
+    }
+    return Witness{*script, run.stars};
+}
+
 int witnessCommand(LevelStage& stage, int level) {
     const LevelLayout* layout = recordOf(level);
     if (layout == nullptr) {
         return 1;
+    }
+    if (const std::optional<Witness> w = modelWitness(stage, level, *layout)) {
+        return writeWitness(levelsDir, level, w->script, w->stars) ? 0 : 1;
     }
     SolveRequest request = requestFor(level, *layout, fewerStarWin());
     request.runLimit = 4000;
@@ -273,6 +318,239 @@ int designCommand(LevelStage& stage, int level, int argc, char** argv) {
     return 0;
 }
 
+// The model's route as the taps a person makes on the screen.
+std::vector<Tap> screenRouteTaps(const board::Board& b, const board::Route& route) {
+    return screenTapsOf(b, board::tapsOf(b, route));
+}
+
+// The real game's verdict on a layout the model found: its route played and judged with every
+// rule, the model's route with fewer stars as the witness.
+std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLayout& found,
+                                    const RedesignGoal& goal, std::string* why) {
+    const board::Board b = board::Board::of(level, found.layout);
+    std::string error;
+    const std::optional<TimedScript> script =
+        scriptOfTaps(stage, level, found.layout, screenRouteTaps(b, *found.verdict.route), &error);
+    if (!script) {
+        *why = error;
+        return std::nullopt;
+    }
+    CheckOptions options;
+    options.fewerStars = false;
+    CheckReport report = checkScript(stage, level, found.layout, *script, options);
+    if (level >= 13) {
+        if (const std::optional<Witness> w = modelWitness(stage, level, found.layout)) {
+            report.fewerStarsRoute = w->stars;
+            report.fewerStarsScript = w->script;
+        }
+    }
+    std::vector<std::string> faults = report.faults(level);
+    if (report.shareMet() + 1e-9 < goal.minShareMet) {
+        faults.push_back("the route meets too few of the pieces");
+    }
+    if (level >= reworkedLevels.first && level < reworkedLevels.last) {
+        const int source = reworkSourceLevel(level);
+        const std::optional<SourcePlay> play =
+            playSource(stage, source, *findLevelLayout(source), levelsDir);
+        if (!play || !isNewPuzzleOnItsSourcesBoard(*play, report, *script)) {
+            faults.push_back("the same route as its source's, or easier");
+        }
+    }
+    if (!faults.empty()) {
+        *why = faults.front();
+        return std::nullopt;
+    }
+    return Design{found.layout, *script, report, difficultyOf(report, *script)};
+}
+
+// How a level's record plays on the model against the goal of its place on the curve.
+int judgeCommand(int level) {
+    const LevelLayout* layout = recordOf(level);
+    if (layout == nullptr) {
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const LayoutVerdict v = judgeLayout(level, *layout, redesignGoalFor(level));
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const RedesignGoal goal = redesignGoalFor(level);
+    std::printf("level %d: cost %.2f%s, difficulty %.2f (aim %.2f), in flight needed %d of %d, "
+                "encounters %d (at least %d), met %.2f; %s (%.0f ms)\n",
+                level, v.cost, v.meetsGoal ? " meets its goal" : "", v.difficulty, goal.difficulty,
+                v.inFlightNeeded, goal.inFlightNeeded, v.route ? v.route->end.encounters : 0,
+                goal.minEncounters, v.shareMet, v.shortfall.c_str(), ms);
+    std::vector<std::string> apart = overlappingPieces(level, *layout);
+    const std::vector<std::string> gears = gearsOutOfSight(*layout);
+    apart.insert(apart.end(), gears.begin(), gears.end());
+    for (const std::string& fault : apart) {
+        std::printf("  %s\n", fault.c_str());
+    }
+    return v.meetsGoal ? 0 : 1;
+}
+
+// Redesigns a level on the model of the rules toward its place on the difficulty curve, and
+// keeps the first layout that the real game confirms.
+int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
+    LayoutSearchOptions options;
+    bool write = false;
+    bool verbose = false;
+    bool relaxed = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
+        if (arg == "--seed") {
+            options.seed = static_cast<std::uint32_t>(std::stoul(value()));
+        } else if (arg == "--steps") {
+            options.steps = std::stoi(value());
+        } else if (arg == "--write") {
+            write = true;
+        } else if (arg == "--verbose") {
+            verbose = true;
+        } else if (arg == "--relaxed") {
+            relaxed = true;
+        } else if (arg == "--gears-only") {
+            options.gearsOnly = true;
+        } else {
+            return usage();
+        }
+    }
+    const LevelLayout* start = recordOf(level);
+    if (start == nullptr) {
+        return 2;
+    }
+    const RedesignGoal goal = options.gearsOnly ? gearRepairGoal(level)
+                              : relaxed         ? relaxedGoal(redesignGoalFor(level))
+                                                : redesignGoalFor(level);
+    std::string log;
+    const std::vector<FoundLayout> found =
+        searchLayouts(level, *start, goal, options, verbose ? &log : nullptr);
+    std::cerr << log;
+    for (const FoundLayout& f : found) {
+        std::string why;
+        const std::optional<Design> design = confirmInGame(stage, level, f, goal, &why);
+        if (!design) {
+            std::fprintf(stderr, "level %d: the game does not confirm a layout: %s\n", level,
+                         why.c_str());
+            continue;
+        }
+        printReport(level, design->report);
+        std::printf("  difficulty %.2f (target %.2f), in flight needed %d, met %.2f\n",
+                    design->difficulty.score(), goal.difficulty, f.verdict.inFlightNeeded,
+                    design->report.shareMet());
+        if (!write) {
+            std::cout << recordSource(level, design->layout, describeDesign(level, *design));
+            return 0;
+        }
+        const bool written =
+            writeFile(recordFile(levelsDir, level),
+                      recordSource(level, design->layout, describeDesign(level, *design))) &&
+            writeFile(scriptFile(levelsDir, level), scriptText(design->script)) &&
+            (design->report.fewerStarsScript
+                 ? writeWitness(levelsDir, level, *design->report.fewerStarsScript,
+                                *design->report.fewerStarsRoute)
+                 : removeStaleWitness(levelsDir, level));
+        return written ? 0 : 1;
+    }
+    std::fprintf(stderr, "level %d: no layout met its goal (%zu found on the model)\n", level,
+                 found.size());
+    return 1;
+}
+
+// Plays each stored script through the model of the rules and the real play scene, and says
+// where the two part; with `--shifts`, on the levels with gears, also with the shot and every
+// tap after it made up to 40 frames sooner or later.
+int modelCommand(LevelStage& stage, int only, bool shifts) {
+    int same = 0, played = 0;
+    long largest = 0;
+    for (int level = only > 0 ? only : 1; level <= (only > 0 ? only : levelCount); ++level) {
+        const LevelLayout* layout = findLevelLayout(level);
+        std::string error;
+        const auto taps = layout ? readTaps(scriptFile(levelsDir, level), &error) : std::nullopt;
+        if (!taps) {
+            continue;
+        }
+        if (shifts && !layout->gears.empty()) {
+            // The shot and every tap after it moved, to hold the gears' timing too.
+            const board::Board b = board::Board::of(level, *layout);
+            const auto modelTaps = modelTapsOf(b, *layout, *taps);
+            long shot = 0;
+            for (const board::ModelTap& t : modelTaps) {
+                shot = t.player == board::ballTapped && shot == 0 ? t.frame : shot;
+            }
+            long lastBefore = 0;
+            for (const Tap& t : *taps) {
+                lastBefore = t.frame < shot ? std::max(lastBefore, t.frame) : lastBefore;
+            }
+            for (long by = -40; by <= 40; by += 4) {
+                if (shot + by <= lastBefore) {
+                    continue;
+                }
+                std::vector<Tap> moved = *taps;
+                for (Tap& t : moved) {
+                    t.frame += t.frame >= shot ? by : 0;
+                }
+                const Comparison c = compareModelWithGame(stage, level, *layout, moved);
+                ++played;
+                same += c.sameMeetings ? 1 : 0;
+                if (!c.sameMeetings) {
+                    std::cout << "shift " << by << ": " << c.text;
+                }
+            }
+            continue;
+        }
+        const Comparison c = compareModelWithGame(stage, level, *layout, *taps);
+        ++played;
+        same += c.sameMeetings ? 1 : 0;
+        largest = c.sameMeetings ? std::max(largest, c.largestFrameOffset) : largest;
+        std::cout << c.text;
+    }
+    std::printf("%d of %d scripts meet the same pieces in both; largest frame offset %ld\n", same,
+                played, largest);
+    return same == played ? 0 : 1;
+}
+
+// The model's cheapest three-star route of each record beside its stored script's.
+int modelSolveCommand(LevelStage& stage, int only) {
+    for (int level = only > 0 ? only : 1; level <= (only > 0 ? only : levelCount); ++level) {
+        const LevelLayout* layout = findLevelLayout(level);
+        std::string error;
+        const auto taps = layout ? readTaps(scriptFile(levelsDir, level), &error) : std::nullopt;
+        if (!taps) {
+            continue;
+        }
+        const board::Board b = board::Board::of(level, *layout);
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<board::Route> route = board::cheapestRoute(b, board::Aim::ThreeStars);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        const RunResult real = playTaps(stage, level, *layout, *taps);
+        int storedTaps = 0;
+        for (const Tap& t : *taps) {
+            storedTaps += t.comment.find("shot") == std::string::npos &&
+                                  t.comment.find("help") == std::string::npos
+                              ? 1
+                              : 0;
+        }
+        if (!route) {
+            std::printf("level %3d: model finds no route (%.1f ms); stored %d taps\n", level, ms,
+                        storedTaps);
+            continue;
+        }
+        const RunResult modelInGame =
+            playTaps(stage, level, *layout, screenTapsOf(b, board::tapsOf(b, *route)));
+        std::printf("level %3d: model route in the game: %s %d stars; ", level,
+                    endingName(modelInGame.ending), modelInGame.stars);
+        std::printf("level %3d: model %2d taps (%d in flight, %d groups, %d encounters, window "
+                    "%ld, shot window %ld) in %.1f ms; stored script %s with %d taps\n",
+                    level, route->taps, route->tapsInFlight, route->turnsInFlight,
+                    route->end.encounters,
+                    route->narrowestWindow > 100000 ? -1 : route->narrowestWindow,
+                    route->shotWindow, ms, real.wonWithThreeStars() ? "wins" : "FAILS", storedTaps);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -334,6 +612,16 @@ int main(int argc, char** argv) {
         std::cout << curveText(curve);
         return curve.faults().empty() ? 0 : 1;
     }
+    if (command == "modelsolve") {
+        return modelSolveCommand(stage, argc > 2 ? std::atoi(argv[2]) : 0);
+    }
+    if (command == "model") {
+        const bool shifts = argc > 2 && std::string(argv[argc - 1]) == "--shifts";
+        return modelCommand(stage, argc > 2 ? std::atoi(argv[2]) : 0, shifts);
+    }
+    if (argc < 3) {
+        return usage();
+    }
     const int level = std::atoi(argv[2]);
     if (command == "solve") {
         return solveCommand(stage, level);
@@ -343,6 +631,12 @@ int main(int argc, char** argv) {
     }
     if (command == "witness") {
         return witnessCommand(stage, level);
+    }
+    if (command == "judge") {
+        return judgeCommand(level);
+    }
+    if (command == "redesign") {
+        return redesignCommand(stage, level, argc, argv);
     }
     if (command == "design") {
         return designCommand(stage, level, argc, argv);

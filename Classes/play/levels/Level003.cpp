@@ -2,20 +2,19 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 4 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 4 taps, 0 of them during the flight, and 5 encounters on the three-star route.
 constinit const LevelLayout level003 = {
     .ball = {100, 80},
     .goal = {100, 410},
-    .stars = {Vec2{100, 520}, Vec2{220, 80}, Vec2{340, 300}},
+    .stars = {Vec2{340, 190}, Vec2{340, 410}, Vec2{340, 300}},
     .players =
         {
             {0, {340, 80}, 315},
             {1, {340, 520}, 225},
-            {2, {220, 520}, 225},
-            {3, {220, 630}, 225},
-            {4, {100, 630}, 315},
-            {5, {820, 630}, 225},
-            {6, {220, 300}, 315},
+            {2, {220, 520}, 315},
+            {3, {100, 630}, 135},
+            {4, {340, 630}, 135},
+            {5, {220, 630}, 315},
+            {6, {820, 80}, 315},
         },
 };

@@ -2,19 +2,18 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 3 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 3 taps, 3 of them during the flight, and 5 encounters on the three-star route.
 constinit const LevelLayout level005 = {
-    .ball = {220, 630},
-    .goal = {580, 520},
-    .stars = {Vec2{580, 630}, Vec2{700, 630}, Vec2{820, 520}},
+    .ball = {340, 630},
+    .goal = {220, 520},
+    .stars = {Vec2{700, 520}, Vec2{580, 630}, Vec2{460, 630}},
     .players =
         {
-            {0, {820, 630}, 135},
-            {1, {820, 410}, 315},
-            {2, {940, 410}, 225},
-            {3, {940, 520}, 225},
-            {4, {940, 190}, 225},
-            {5, {820, 80}, 135},
+            {0, {580, 300}, 315},
+            {1, {460, 190}, 315},
+            {2, {940, 630}, 225},
+            {3, {820, 410}, 135},
+            {4, {940, 520}, 315},
+            {5, {820, 630}, 225},
         },
 };

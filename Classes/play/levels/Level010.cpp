@@ -2,20 +2,19 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 6 taps, 1 of them during the flight, and 6 encounters on the three-star route.
 constinit const LevelLayout level010 = {
-    .ball = {460, 190},
+    .ball = {820, 190},
     .goal = {940, 80},
-    .stars = {Vec2{580, 410}, Vec2{700, 410}, Vec2{340, 190}},
+    .stars = {Vec2{460, 410}, Vec2{700, 410}, Vec2{820, 410}},
     .players =
         {
             {0, {220, 190}, 135},
-            {1, {220, 80}, 225},
-            {2, {100, 80}, 315},
+            {1, {100, 190}, 225},
+            {2, {220, 80}, 135},
             {3, {100, 410}, 225},
-            {4, {940, 410}, 135},
+            {4, {940, 410}, 225},
             {5, {700, 9470}, 270}, // parked
         },
-    .block2 = Block2Placement{.position = {220, 520}, .rotation = -90},
+    .block2 = Block2Placement{.position = {340, 300}, .rotation = -90},
 };

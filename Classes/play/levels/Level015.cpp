@@ -2,20 +2,19 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 5 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 8 taps, 1 of them during the flight, and 9 encounters on the three-star route.
 constinit const LevelLayout level015 = {
-    .ball = {820, 410},
-    .goal = {100, 410},
-    .stars = {Vec2{700, 520}, Vec2{460, 520}, Vec2{340, 520}},
+    .ball = {100, 410},
+    .goal = {820, 300},
+    .stars = {Vec2{820, 520}, Vec2{460, 520}, Vec2{340, 520}},
     .players =
         {
-            {0, {940, 410}, 315},
-            {1, {940, 520}, 135},
+            {0, {940, 410}, 135},
+            {1, {940, 520}, 315},
             {2, {220, 520}, 315},
             {3, {220, 410}, 135},
-            {4, {940, 300}, 225},
+            {4, {940, 300}, 135},
         },
     .block1 = Vec2{940, 630},
-    .block2 = Block2Placement{.position = {340, 80}},
+    .block2 = Block2Placement{.position = {700, 630}},
 };

@@ -2,25 +2,24 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 7 taps, 2 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level019 = {
-    .ball = {220, 300},
+    .ball = {340, 80},
     .goal = {580, 300},
-    .stars = {Vec2{580, 410}, Vec2{820, 300}, Vec2{580, 80}},
+    .stars = {Vec2{820, 410}, Vec2{580, 190}, Vec2{460, 190}},
     .players =
         {
-            {0, {100, 300}, 135},
-            {1, {100, 80}, 315},
-            {2, {820, 80}, 135},
+            {0, {820, 190}, 135},
+            {1, {340, 190}, 315},
+            {2, {580, 520}, 135},
             {3, {820, 520}, 135},
-            {4, {580, 520}, 315},
-            {5, {100, 520}, 135},
-            {6, {220, 520}, 225},
+            {4, {820, 80}, 135},
+            {5, {460, 80}, 225},
+            {6, {340, 300}, 225},
         },
     .obstacles =
         {
-            {0, {220, 410}},
-            {1, {340, 630}},
+            {0, {220, 80}},
+            {1, {460, 520}},
         },
 };

@@ -2,25 +2,24 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 2 taps, 1 of them during the flight, 6 encounters on the
-// three-star route.
+// 4 taps, 3 of them during the flight, and 13 encounters on the three-star route.
 constinit const LevelLayout level020 = {
     .ball = {340, 80},
-    .goal = {460, 80},
-    .stars = {Vec2{460, 410}, Vec2{220, 410}, Vec2{460, 300}},
+    .goal = {460, 300},
+    .stars = {Vec2{460, 410}, Vec2{580, 520}, Vec2{580, 80}},
     .players =
         {
-            {0, {220, 80}, 315},
-            {1, {220, 520}, 225},
-            {2, {100, 520}, 315},
-            {3, {100, 630}, 135},
-            {4, {220, 630}, 135},
-            {5, {460, 630}, 225},
-            {6, {100, 410}, 135},
+            {0, {700, 520}, 225},
+            {1, {220, 520}, 135},
+            {2, {460, 630}, 225},
+            {3, {940, 80}, 315},
+            {4, {220, 630}, 315},
+            {5, {460, 520}, 315},
+            {6, {220, 80}, 315},
         },
     .obstacles =
         {
-            {0, {700, 630}},
-            {1, {340, 520}},
+            {0, {700, 300}},
+            {1, {580, 190}},
         },
 };

@@ -2,24 +2,23 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 3 taps, 1 of them during the flight, 9 encounters on the
-// three-star route.
+// 11 taps, 1 of them during the flight, and 13 encounters on the three-star route.
 constinit const LevelLayout level028 = {
-    .ball = {220, 300},
+    .ball = {460, 300},
     .goal = {820, 520},
-    .stars = {Vec2{340, 630}, Vec2{700, 410}, Vec2{700, 520}},
+    .stars = {Vec2{460, 630}, Vec2{820, 410}, Vec2{580, 520}},
     .players =
         {
-            {0, {100, 300}, 225},
-            {1, {100, 630}, 135},
-            {2, {700, 630}, 225},
-            {3, {700, 300}, 225},
-            {4, {820, 300}, 225},
-            {5, {820, 80}, 225},
+            {0, {700, 300}, 225},
+            {1, {700, 630}, 135},
+            {2, {580, 630}, 315},
+            {3, {100, 630}, 225},
+            {4, {100, 300}, 225},
+            {5, {820, 300}, 225},
         },
     .obstacles =
         {
-            {0, {940, 190}},
+            {0, {580, 410}},
             {1, {460, 80}},
             {2, {940, 630}},
         },

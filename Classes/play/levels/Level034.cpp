@@ -2,24 +2,23 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 1 of them during the flight, 5 encounters on the
-// three-star route.
+// 8 taps, 5 of them during the flight, and 15 encounters on the three-star route.
 constinit const LevelLayout level034 = {
-    .ball = {700, 520},
-    .goal = {700, 80},
-    .stars = {Vec2{940, 300}, Vec2{940, 190}, Vec2{940, 410}},
+    .ball = {820, 630},
+    .goal = {340, 520},
+    .stars = {Vec2{820, 520}, Vec2{460, 630}, Vec2{700, 80}},
     .players =
         {
-            {0, {820, 520}, 135},
-            {1, {820, 630}, 315},
-            {2, {940, 520}, 315},
-            {3, {940, 80}, 225},
-            {4, {700, 630}, 315},
+            {0, {940, 630}, 135},
+            {1, {700, 520}, 315},
+            {2, {580, 80}, 225},
+            {3, {940, 520}, 225},
+            {4, {940, 80}, 315},
         },
     .obstacles =
         {
-            {0, {940, 630}},
-            {1, {220, 80}},
-            {2, {100, 190}},
+            {0, {700, 300}},
+            {1, {340, 80}},
+            {2, {100, 630}},
         },
 };

@@ -2,25 +2,24 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 9 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 12 taps, 3 of them during the flight, and 16 encounters on the three-star route.
 constinit const LevelLayout level035 = {
-    .ball = {700, 630},
-    .goal = {100, 630},
-    .stars = {Vec2{100, 410}, Vec2{100, 190}, Vec2{700, 190}},
+    .ball = {220, 300},
+    .goal = {100, 520},
+    .stars = {Vec2{700, 190}, Vec2{820, 630}, Vec2{580, 300}},
     .players =
         {
-            {0, {820, 630}, 135},
-            {1, {820, 190}, 225},
-            {2, {220, 190}, 225},
-            {3, {220, 80}, 225},
-            {4, {100, 80}, 135},
-            {5, {820, 80}, 315},
-            {6, {220, 630}, 225},
+            {0, {100, 80}, 225},
+            {1, {340, 410}, 135},
+            {2, {220, 630}, 225},
+            {3, {220, 190}, 315},
+            {4, {820, 190}, 225},
+            {5, {100, 300}, 225},
+            {6, {820, 80}, 315},
         },
     .obstacles =
         {
-            {0, {220, 410}},
-            {1, {580, 300}},
+            {0, {940, 300}},
+            {1, {940, 630}},
         },
 };

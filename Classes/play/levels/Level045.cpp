@@ -2,33 +2,32 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 1 of them during the flight, 7 encounters on the
-// three-star route.
+// 10 taps, 3 of them during the flight, and 18 encounters on the three-star route.
 constinit const LevelLayout level045 = {
     .ball = {340, 630},
-    .goal = {460, 630},
-    .stars = {Vec2{340, 520}, Vec2{460, 520}, Vec2{220, 520}},
+    .goal = {220, 300},
+    .stars = {Vec2{580, 520}, Vec2{460, 630}, Vec2{340, 300}},
     .players =
         {
-            {0, {220, 630}, 315},
-            {1, {220, 410}, 225},
-            {2, {100, 410}, 315},
-            {3, {100, 630}, 135},
-            {4, {100, 520}, 225},
-            {5, {580, 520}, 225},
-            {6, {580, 630}, 135},
-            {7, {940, 520}, 225},
+            {0, {220, 410}, 225},
+            {1, {100, 630}, 225},
+            {2, {220, 630}, 135},
+            {3, {940, 520}, 225},
+            {4, {340, 190}, 225},
+            {5, {580, 410}, 135},
+            {6, {580, 300}, 225},
+            {7, {100, 520}, 225},
         },
     .obstacles =
         {
-            {0, {460, 190}},
-            {1, {580, 300}},
+            {0, {940, 80}},
+            {1, {940, 630}},
         },
     .opponents =
         {
-            {.index = 0, .position = {100, 300}, .rotation = 90},
-            {.index = 1, .position = {700, 630}},
-            {.index = 2, .position = {580, 410}},
-            {.index = 3, .position = {700, 300}},
+            {.index = 0, .position = {340, 80}, .rotation = 90},
+            {.index = 1, .position = {580, 80}},
+            {.index = 2, .position = {100, 410}},
+            {.index = 3, .position = {580, 190}},
         },
 };

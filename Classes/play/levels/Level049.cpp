@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 5 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 8 taps, 4 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level049 = {
     .ball = {220, 300},
     .goal = {340, 630},
-    .stars = {Vec2{580, 410}, Vec2{820, 410}, Vec2{700, 410}},
+    .stars = {Vec2{700, 410}, Vec2{580, 520}, Vec2{940, 300}},
     .players =
         {
             {0, {220, 520}, 315},
@@ -29,6 +28,6 @@ constinit const LevelLayout level049 = {
         },
     .gears =
         {
-            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 12 taps, 0 of them during the flight, 6 encounters on the
-// three-star route.
+// 12 taps, 0 of them during the flight, and 6 encounters on the three-star route.
 constinit const LevelLayout level061 = {
     .ball = {580, 630},
     .goal = {460, 630},
-    .stars = {Vec2{220, 300}, Vec2{460, 300}, Vec2{580, 520}},
+    .stars = {Vec2{220, 300}, Vec2{580, 300}, Vec2{460, 520}},
     .players =
         {
             {0, {580, 410}, 135},
@@ -26,6 +25,6 @@ constinit const LevelLayout level061 = {
     .gate = GatePlacement{.gate = {220, 300}, .toggleSwitch = {340, 300}},
     .gears =
         {
-            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 150, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 150, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 1 of them during the flight, 7 encounters on the
-// three-star route.
+// 6 taps, 1 of them during the flight, and 7 encounters on the three-star route.
 constinit const LevelLayout level064 = {
     .ball = {220, 410},
     .goal = {700, 630},
-    .stars = {Vec2{940, 410}, Vec2{940, 520}, Vec2{700, 190}},
+    .stars = {Vec2{820, 80}, Vec2{940, 520}, Vec2{700, 190}},
     .players =
         {
             {0, {580, 410}, 225},
@@ -28,6 +27,6 @@ constinit const LevelLayout level064 = {
     .gate = GatePlacement{.gate = {700, 190}, .toggleSwitch = {460, 410}},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

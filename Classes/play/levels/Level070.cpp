@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 7 taps, 0 of them during the flight, and 4 encounters on the three-star route.
 constinit const LevelLayout level070 = {
     .ball = {580, 80},
     .goal = {940, 630},
-    .stars = {Vec2{820, 630}, Vec2{940, 190}, Vec2{820, 520}},
+    .stars = {Vec2{700, 630}, Vec2{940, 300}, Vec2{820, 630}},
     .players =
         {
             {0, {940, 80}, 135},
@@ -18,7 +17,7 @@ constinit const LevelLayout level070 = {
     .key = Vec2{580, 520},
     .gears =
         {
-            {GearSlot::First, {520, 630}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {520, 190}, GearSwing{SwingAxis::X, -250, 1}},
+            {GearSlot::First, {820, 410}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {100, 410}, GearSwing{SwingAxis::X, -250, 1}},
         },
 };

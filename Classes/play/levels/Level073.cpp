@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 9 taps, 3 of them during the flight, 11 encounters on the
-// three-star route.
+// 13 taps, 3 of them during the flight, and 9 encounters on the three-star route.
 constinit const LevelLayout level073 = {
     .ball = {100, 630},
     .goal = {820, 190},
-    .stars = {Vec2{220, 190}, Vec2{100, 190}, Vec2{340, 80}},
+    .stars = {Vec2{340, 80}, Vec2{580, 190}, Vec2{220, 190}},
     .players =
         {
             {0, {100, 80}, 225},
@@ -31,6 +30,6 @@ constinit const LevelLayout level073 = {
     .key = Vec2{700, 190},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, -150, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, -150, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 8 taps, 2 of them during the flight, 18 encounters on the
-// three-star route.
+// 9 taps, 3 of them during the flight, and 14 encounters on the three-star route.
 constinit const LevelLayout level074 = {
     .ball = {700, 410},
     .goal = {100, 300},
-    .stars = {Vec2{700, 300}, Vec2{820, 190}, Vec2{820, 520}},
+    .stars = {Vec2{700, 190}, Vec2{940, 520}, Vec2{820, 520}},
     .players =
         {
             {0, {700, 80}, 315},
@@ -29,7 +28,7 @@ constinit const LevelLayout level074 = {
     .key = Vec2{340, 300},
     .gears =
         {
-            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {460, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

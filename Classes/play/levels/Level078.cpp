@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 7 taps, 1 of them during the flight, and 5 encounters on the three-star route.
 constinit const LevelLayout level078 = {
     .ball = {460, 190},
     .goal = {820, 630},
-    .stars = {Vec2{340, 190}, Vec2{460, 520}, Vec2{820, 300}},
+    .stars = {Vec2{580, 80}, Vec2{220, 80}, Vec2{820, 520}},
     .players =
         {
             {0, {460, 80}, 225},
@@ -24,7 +23,7 @@ constinit const LevelLayout level078 = {
     .magnet = Vec2{580, 410},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {700, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 2 of them during the flight, 8 encounters on the
-// three-star route.
+// 7 taps, 2 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level080 = {
     .ball = {460, 300},
     .goal = {340, 630},
-    .stars = {Vec2{700, 520}, Vec2{340, 410}, Vec2{220, 80}},
+    .stars = {Vec2{580, 630}, Vec2{220, 80}, Vec2{340, 410}},
     .players =
         {
             {0, {460, 190}, 225},
@@ -31,6 +30,6 @@ constinit const LevelLayout level080 = {
     .magnet = Vec2{340, 300},
     .gears =
         {
-            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

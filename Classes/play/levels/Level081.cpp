@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 9 taps, 3 of them during the flight, 9 encounters on the
-// three-star route.
+// 9 taps, 3 of them during the flight, and 9 encounters on the three-star route.
 constinit const LevelLayout level081 = {
     .ball = {220, 630},
     .goal = {340, 630},
-    .stars = {Vec2{580, 80}, Vec2{340, 80}, Vec2{340, 300}},
+    .stars = {Vec2{700, 80}, Vec2{580, 80}, Vec2{340, 300}},
     .players =
         {
             {0, {220, 80}, 135},
@@ -31,6 +30,6 @@ constinit const LevelLayout level081 = {
     .key = Vec2{460, 410},
     .gears =
         {
-            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

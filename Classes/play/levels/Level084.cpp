@@ -2,31 +2,30 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 11 taps, 1 of them during the flight, 10 encounters on the
-// three-star route.
+// 14 taps, 2 of them during the flight, and 13 encounters on the three-star route.
 constinit const LevelLayout level084 = {
-    .ball = {100, 630},
-    .goal = {460, 80},
-    .stars = {Vec2{340, 80}, Vec2{100, 520}, Vec2{460, 300}},
+    .ball = {100, 520},
+    .goal = {940, 190},
+    .stars = {Vec2{100, 300}, Vec2{220, 190}, Vec2{580, 410}},
     .players =
         {
-            {0, {100, 80}, 225},
+            {0, {460, 190}, 135},
             {1, {580, 80}, 315},
-            {2, {580, 630}, 315},
-            {3, {460, 630}, 135},
-            {4, {460, 190}, 225},
+            {2, {460, 630}, 225},
+            {3, {700, 190}, 225},
+            {4, {700, 410}, 315},
             {5, {100, 190}, 225},
-            {6, {940, 190}, 315},
+            {6, {580, 630}, 315},
         },
     .obstacles =
         {
-            {0, {340, 520}},
-            {1, {820, 630}},
+            {0, {940, 80}},
+            {1, {820, 520}},
         },
-    .gate = GatePlacement{.gate = {460, 300}, .toggleSwitch = {100, 300}},
-    .key = Vec2{580, 520},
+    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {580, 520}},
+    .key = Vec2{700, 300},
     .gears =
         {
-            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 280, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 280, 1}},
         },
 };

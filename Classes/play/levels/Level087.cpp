@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 8 taps, 0 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level087 = {
     .ball = {220, 80},
     .goal = {340, 410},
-    .stars = {Vec2{580, 80}, Vec2{700, 190}, Vec2{580, 190}},
+    .stars = {Vec2{220, 190}, Vec2{700, 190}, Vec2{940, 410}},
     .players =
         {
             {0, {100, 80}, 315},
@@ -27,7 +26,7 @@ constinit const LevelLayout level087 = {
     .key = Vec2{340, 300},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {700, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {580, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

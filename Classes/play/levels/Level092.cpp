@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 5 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 5 taps, 0 of them during the flight, and 4 encounters on the three-star route.
 constinit const LevelLayout level092 = {
     .ball = {700, 520},
     .goal = {580, 520},
-    .stars = {Vec2{460, 630}, Vec2{820, 630}, Vec2{340, 520}},
+    .stars = {Vec2{340, 630}, Vec2{340, 520}, Vec2{580, 630}},
     .players =
         {
             {0, {940, 520}, 315},
@@ -25,7 +24,7 @@ constinit const LevelLayout level092 = {
     .magnet = Vec2{700, 630},
     .gears =
         {
-            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 13 taps, 6 of them during the flight, 8 encounters on the
-// three-star route.
+// 13 taps, 4 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level095 = {
     .ball = {460, 80},
     .goal = {100, 630},
-    .stars = {Vec2{820, 80}, Vec2{460, 630}, Vec2{460, 520}},
+    .stars = {Vec2{700, 630}, Vec2{460, 520}, Vec2{940, 410}},
     .players =
         {
             {0, {940, 80}, 135},
@@ -33,7 +32,7 @@ constinit const LevelLayout level095 = {
     .magnet = Vec2{580, 80},
     .gears =
         {
-            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 300, 1}},
-            {GearSlot::Second, {820, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 300, 1}},
+            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 12 taps, 0 of them during the flight, 6 encounters on the
-// three-star route.
+// 12 taps, 0 of them during the flight, and 6 encounters on the three-star route.
 constinit const LevelLayout level098 = {
     .ball = {340, 410},
     .goal = {580, 300},
-    .stars = {Vec2{460, 300}, Vec2{460, 80}, Vec2{340, 190}},
+    .stars = {Vec2{340, 190}, Vec2{460, 80}, Vec2{100, 300}},
     .players =
         {
             {0, {100, 410}, 225},
@@ -26,7 +25,7 @@ constinit const LevelLayout level098 = {
     .blocker = Vec2{220, 410},
     .gears =
         {
-            {GearSlot::First, {100, 350}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {940, 350}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {700, 354}, GearSwing{SwingAxis::Y, -300, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 9 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 8 taps, 3 of them during the flight, and 6 encounters on the three-star route.
 constinit const LevelLayout level099 = {
     .ball = {460, 300},
     .goal = {940, 300},
-    .stars = {Vec2{220, 190}, Vec2{460, 190}, Vec2{820, 300}},
+    .stars = {Vec2{580, 300}, Vec2{580, 190}, Vec2{220, 190}},
     .players =
         {
             {0, {100, 300}, 225},
@@ -32,6 +31,6 @@ constinit const LevelLayout level099 = {
     .blocker = Vec2{220, 300},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 14 taps, 3 of them during the flight, 10 encounters on the
-// three-star route.
+// 14 taps, 3 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level101 = {
     .ball = {820, 410},
     .goal = {460, 520},
-    .stars = {Vec2{700, 410}, Vec2{460, 80}, Vec2{580, 520}},
+    .stars = {Vec2{700, 300}, Vec2{460, 80}, Vec2{580, 520}},
     .players =
         {
             {0, {820, 300}, 135},
@@ -27,7 +26,7 @@ constinit const LevelLayout level101 = {
     .blocker = Vec2{580, 80},
     .gears =
         {
-            {GearSlot::First, {520, 190}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {220, 630}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -1,0 +1,686 @@
+#include "LayoutSearch.h"
+
+#include "Checker.h"
+#include "Designer.h"
+#include "PieceBoxes.h"
+
+#include "play/levels/LevelCatalogue.h"
+#include "play/levels/LevelTables.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <random>
+#include <sstream>
+
+namespace leveltools {
+
+namespace {
+
+using engine::Vec2;
+
+// The least-squares fits through the given levels' difficulties and encounters as the level
+// table measures them, d = a + b ln L: the curve the designed levels are laid along.
+constexpr double curveA = 1.0;
+constexpr double curveB = 5.63;
+constexpr double encountersA = -0.56;
+constexpr double encountersB = 4.19;
+
+double curveAt(int level) {
+    return curveA + curveB * std::log(static_cast<double>(level));
+}
+
+double encountersAt(int level) {
+    return encountersA + encountersB * std::log(static_cast<double>(level));
+}
+
+// The first page eases in: the turn in flight is level 4's one idea, repeated by the two after
+// it with time to spare, before the levels combine it with the rest.
+constexpr int firstInFlightLevel = 4;
+constexpr int lastTeachingLevel = 6;
+constexpr long teachingWindow = 30;
+
+constexpr float latticeX[] = {100, 220, 340, 460, 580, 700, 820, 940};
+constexpr float latticeY[] = {80, 190, 300, 410, 520, 630};
+
+} // namespace
+
+RedesignGoal redesignGoalFor(int level) {
+    RedesignGoal goal;
+    const double curve = curveAt(level);
+    if (level < 13) {
+        goal.difficulty = level < firstInFlightLevel ? 0.75 * curve : 0.7 * curve;
+        goal.tolerance = 0.4;
+        goal.inFlightNeeded = level >= firstInFlightLevel ? 1 : 0;
+        goal.minWindow = level >= firstInFlightLevel && level <= lastTeachingLevel ? teachingWindow
+                                                                                   : goal.minWindow;
+    } else if (level <= 24) {
+        goal.difficulty = 0.8 * curve;
+        goal.inFlightNeeded = 1;
+        goal.minEncounters = static_cast<int>(std::ceil(0.6 * encountersAt(level)));
+    } else {
+        // Below the curve's middle: the given levels' own scripts are not their easiest routes,
+        // and a designed level's script is.
+        goal.difficulty = 0.9 * curve;
+        goal.tolerance = 0.1;
+        goal.inFlightNeeded = level >= 37 ? 2 : 1;
+        goal.minEncounters = static_cast<int>(std::ceil(0.85 * encountersAt(level)));
+    }
+    goal.minShareMet = level >= 13 ? 0.9 : 0.0;
+    goal.fewerStarsRoute = level >= 13;
+    goal.shotAloneMayWin = level == 1 || compositionOfLevel(level).players == 0;
+    if (level >= reworkedLevels.first && level < reworkedLevels.last) {
+        goal.source = findLevelLayout(reworkSourceLevel(level));
+        const int of = goal.source ? static_cast<int>(placementsOf(*goal.source).size()) : 0;
+        if (level == fewestKept.level || level == mostKept.level) {
+            const KeptShare& end = level == fewestKept.level ? fewestKept : mostKept;
+            goal.keptAtLeast = goal.keptAtMost = end.kept;
+        } else {
+            goal.keptAtLeast = (of * fewestKept.kept + fewestKept.of - 1) / fewestKept.of;
+            goal.keptAtMost = of * mostKept.kept / mostKept.of;
+        }
+    }
+    return goal;
+}
+
+RedesignGoal gearRepairGoal(int level) {
+    RedesignGoal goal = redesignGoalFor(level);
+    goal.tolerance = 10.0;
+    goal.inFlightNeeded = 0;
+    goal.minEncounters = 0;
+    goal.minShareMet = 0.0;
+    goal.fewerStarsRoute = false;
+    return goal;
+}
+
+RedesignGoal relaxedGoal(RedesignGoal goal) {
+    goal.minEncounters = static_cast<int>(std::floor(0.8 * goal.minEncounters));
+    goal.tolerance = std::max(goal.tolerance, 0.18);
+    goal.minShareMet = std::min(goal.minShareMet, 0.85);
+    return goal;
+}
+
+namespace {
+
+struct ImageBox {
+    std::string name;
+    Vec2 centre{};
+    Vec2 half{};
+};
+
+// The images a gear may not cover, by their sizes on the board.
+std::vector<ImageBox> coverableImages(const LevelLayout& layout) {
+    std::vector<ImageBox> boxes;
+    boxes.push_back({"the goal", layout.goal, {45, 45}});
+    for (std::size_t i = 0; i < layout.stars.size(); ++i) {
+        boxes.push_back({"star " + std::to_string(i), layout.stars[i], {30, 30}});
+    }
+    if (layout.key) {
+        boxes.push_back({"the key", *layout.key, {30, 30}});
+    }
+    if (layout.gate) {
+        boxes.push_back({"the switch", layout.gate->toggleSwitch, {40, 40}});
+    }
+    return boxes;
+}
+
+std::vector<ImageBox> pieceImages(const LevelLayout& layout) {
+    std::vector<ImageBox> boxes = coverableImages(layout);
+    boxes.push_back({"the ball", layout.ball, {35, 35}});
+    for (const PlayerPlacement& p : layout.players) {
+        if (insidePlayArea(p.position)) {
+            boxes.push_back({"player " + std::to_string(p.index), p.position, {45, 45}});
+        }
+    }
+    for (const ObstaclePlacement& o : layout.obstacles) {
+        const float s = o.scale.value_or(1.0f);
+        boxes.push_back({"obstacle " + std::to_string(o.index), o.position, {45 * s, 45 * s}});
+    }
+    for (const OpponentPlacement& o : layout.opponents) {
+        const float s = o.scale.value_or(0.8f);
+        boxes.push_back({"opponent " + std::to_string(o.index), o.position, {50 * s, 50 * s}});
+    }
+    if (layout.block1) {
+        boxes.push_back({"block 1", *layout.block1, {45, 45}});
+    }
+    if (layout.block2) {
+        boxes.push_back({"block 2", layout.block2->position, {90, 90}});
+    }
+    if (layout.gate) {
+        boxes.push_back({"the gate", layout.gate->gate, {45, 45}});
+    }
+    if (layout.magnet) {
+        boxes.push_back({"the magnet", *layout.magnet, {35, 35}});
+    }
+    if (layout.blocker) {
+        boxes.push_back({"the blocker", *layout.blocker, {25, 60}});
+    }
+    return boxes;
+}
+
+constexpr float gearHalf = 55.0f;
+
+bool overlaps(Vec2 centre, float half, const ImageBox& b) {
+    return std::fabs(centre.x - b.centre.x) < half + b.half.x &&
+           std::fabs(centre.y - b.centre.y) < half + b.half.y;
+}
+
+bool covers(Vec2 centre, float half, const ImageBox& b) {
+    return std::fabs(centre.x - b.centre.x) + b.half.x <= half &&
+           std::fabs(centre.y - b.centre.y) + b.half.y <= half;
+}
+
+} // namespace
+
+std::vector<std::string> gearsOutOfSight(const LevelLayout& layout) {
+    std::vector<std::string> faults;
+    const std::vector<ImageBox> images = pieceImages(layout);
+    const std::vector<ImageBox> coverable = coverableImages(layout);
+    for (const GearPlacement& g : layout.gears) {
+        if (!insidePlayArea(g.position)) {
+            continue;
+        }
+        for (const ImageBox& b : images) {
+            if (overlaps(g.position, gearHalf, b)) {
+                faults.push_back("a gear stands on " + b.name + " at the start");
+            }
+        }
+        const float reach = g.swing ? std::fabs(g.swing->distance) : 0.0f;
+        for (float t = -reach; t <= reach; t += 2.0f) {
+            const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
+            const Vec2 at = alongY ? Vec2{g.position.x, g.position.y + t}
+                                   : Vec2{g.position.x + t, g.position.y};
+            for (const ImageBox& b : coverable) {
+                if (covers(at, gearHalf, b)) {
+                    faults.push_back("a gear's sweep hides " + b.name);
+                }
+            }
+        }
+    }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    return faults;
+}
+
+namespace {
+
+Direction openSideBallHeading(int level) {
+    switch (openSideHeading(goalRotationForLevel(level))) {
+    case Heading::Down:
+        return Direction::Down;
+    case Heading::Left:
+        return Direction::Left;
+    case Heading::Up:
+        return Direction::Up;
+    default:
+        return Direction::Right;
+    }
+}
+
+bool entersGoalFromOpenSide(int level, const board::Route& route) {
+    for (const board::Event& e : route.events) {
+        if (e.kind == board::EventKind::Goal) {
+            return e.in == openSideBallHeading(level);
+        }
+    }
+    return false;
+}
+
+// Adds what a rule costs when it is missed, and remembers the first one missed.
+struct Tally {
+    double cost = 0.0;
+    std::string first;
+    void miss(double amount, const std::string& why) {
+        if (amount <= 0.0) {
+            return;
+        }
+        cost += amount;
+        if (first.empty()) {
+            first = why;
+        }
+    }
+};
+
+bool shotAloneWins(const board::Board& b) {
+    const std::vector<long> frames = board::shotFramesToTry(b, board::earliestShot(b, 0));
+    for (std::size_t i = 0; i < frames.size(); i += 2) {
+        if (board::shotAlone(b, frames[i]).ending == board::Ending::Won) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGoal& goal) {
+    LayoutVerdict verdict;
+    const std::size_t apart =
+        overlappingPieces(level, layout).size() + gearsOutOfSight(layout).size();
+    if (apart > 0) {
+        // Still ranked, so that a search from a crowded record can walk out of it.
+        verdict.cost = 1000.0 + 50.0 * static_cast<double>(apart);
+        verdict.shortfall = "pieces stand on each other";
+        return verdict;
+    }
+    verdict.playable = true;
+    Tally tally;
+    if (goal.source != nullptr) {
+        const int kept = placementsKept(layout, *goal.source);
+        tally.miss(3.0 * std::max(goal.keptAtLeast - kept, kept - goal.keptAtMost),
+                   "keeps " + std::to_string(kept) + " of its source's placements");
+    }
+    const board::Board b = board::Board::of(level, layout);
+    if (!goal.shotAloneMayWin && shotAloneWins(b)) {
+        tally.miss(30.0, "the shot alone reaches the goal");
+    }
+    board::SearchLimits limits;
+    limits.ranking = board::Ranking::Difficulty;
+    limits.fairWindow = goal.minWindow;
+    limits.expansions = 8000;
+    verdict.route = board::cheapestRoute(b, board::Aim::ThreeStars, limits);
+    if (!verdict.route) {
+        // A board that can at least be won is nearer a puzzle than one that cannot, and each
+        // star its best win collects nearer still: that slope lets a search climb out.
+        board::SearchLimits anyWin;
+        anyWin.expansions = 3000;
+        const std::optional<board::Route> win =
+            board::cheapestRoute(b, board::Aim::FewerStars, anyWin);
+        const double nearer = win ? 100.0 + 50.0 * std::popcount(win->end.starsMask) : 0.0;
+        verdict.cost = 500.0 - nearer + tally.cost;
+        verdict.shortfall = "no three-star route";
+        return verdict;
+    }
+    const board::Route& r = *verdict.route;
+    verdict.difficulty = board::difficultyInThirds(r.taps, r.turnsInFlight, r.end.encounters) / 3.0;
+    const double off = std::fabs(verdict.difficulty - goal.difficulty) / goal.difficulty;
+    tally.cost += 10.0 * off;
+    verdict.inFlightNeeded = board::inFlightTurnsNeeded(b, r);
+    tally.miss(6.0 * (goal.inFlightNeeded - verdict.inFlightNeeded), "too few turns in flight");
+    tally.miss(0.7 * (goal.minEncounters - r.end.encounters), "too few encounters");
+    verdict.shareMet = b.placedPieces == 0
+                           ? 1.0
+                           : static_cast<double>(std::popcount(r.end.piecesMet)) / b.placedPieces;
+    tally.miss(15.0 * (goal.minShareMet - verdict.shareMet), "pieces left out of the route");
+    if (!entersGoalFromOpenSide(level, r)) {
+        tally.miss(10.0, "enters the goal from a closed side");
+    }
+    if (goal.fewerStarsRoute) {
+        board::SearchLimits fewer;
+        fewer.expansions = 4000;
+        verdict.fewerStars = board::cheapestRoute(b, board::Aim::FewerStars, fewer);
+        tally.miss(verdict.fewerStars ? 0.0 : 5.0, "no route with fewer stars");
+    }
+    const bool onTarget = off <= goal.tolerance;
+    if (tally.first.empty() && onTarget && goal.inFlightNeeded > 0) {
+        // Needed in flight also means no other route wins with fewer turns there.
+        board::SearchLimits fewerTurns;
+        fewerTurns.maxTurnsInFlight = goal.inFlightNeeded - 1;
+        fewerTurns.fairWindow = goal.minWindow;
+        fewerTurns.expansions = 12000;
+        const std::optional<bool> easier = board::anyRoute(b, board::Aim::ThreeStars, fewerTurns);
+        tally.miss(easier.value_or(true) ? 4.0 : 0.0, "wins with fewer turns in flight");
+    }
+    verdict.cost = tally.cost;
+    verdict.shortfall = tally.first.empty() && !onTarget ? "off the curve" : tally.first;
+    verdict.meetsGoal = tally.first.empty() && onTarget;
+    return verdict;
+}
+
+namespace {
+
+// A position of the record that the search may move.
+enum class SlotKind {
+    Ball,
+    Goal,
+    Star,
+    Player,
+    Obstacle,
+    Opponent,
+    Block1,
+    Block2,
+    Gate,
+    Toggle,
+    Key,
+    Magnet,
+    Blocker,
+    Gear
+};
+
+struct Slot {
+    SlotKind kind = SlotKind::Ball;
+    std::size_t index = 0;
+};
+
+Vec2& positionOf(LevelLayout& l, Slot s) {
+    switch (s.kind) {
+    case SlotKind::Ball:
+        return l.ball;
+    case SlotKind::Goal:
+        return l.goal;
+    case SlotKind::Star:
+        return l.stars[s.index];
+    case SlotKind::Player:
+        return l.players[s.index].position;
+    case SlotKind::Obstacle:
+        return l.obstacles[s.index].position;
+    case SlotKind::Opponent:
+        return l.opponents[s.index].position;
+    case SlotKind::Block1:
+        return *l.block1;
+    case SlotKind::Block2:
+        return l.block2->position;
+    case SlotKind::Gate:
+        return l.gate->gate;
+    case SlotKind::Toggle:
+        return l.gate->toggleSwitch;
+    case SlotKind::Key:
+        return *l.key;
+    case SlotKind::Magnet:
+        return *l.magnet;
+    case SlotKind::Blocker:
+        return *l.blocker;
+    case SlotKind::Gear:
+        return l.gears[s.index].position;
+    }
+    return l.ball;
+}
+
+// The star that the rules put on the gate moves with it.
+std::optional<std::size_t> starOnGate(const LevelLayout& l) {
+    for (std::size_t i = 0; l.gate && i < l.stars.size(); ++i) {
+        if (l.stars[i] == l.gate->gate) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Slot> slotsOf(int level, const LevelLayout& l) {
+    std::vector<Slot> slots = {{SlotKind::Ball, 0}, {SlotKind::Goal, 0}};
+    const std::optional<std::size_t> tied = starOnGate(l);
+    for (std::size_t i = 0; i < l.stars.size(); ++i) {
+        if (tied != i) {
+            slots.push_back({SlotKind::Star, i});
+        }
+    }
+    for (std::size_t i = 0; i < l.players.size(); ++i) {
+        if (!parkedPlayerOf(level, l.players[i].index)) {
+            slots.push_back({SlotKind::Player, i});
+        }
+    }
+    for (std::size_t i = 0; i < l.obstacles.size(); ++i) {
+        slots.push_back({SlotKind::Obstacle, i});
+    }
+    for (std::size_t i = 0; i < l.opponents.size(); ++i) {
+        slots.push_back({SlotKind::Opponent, i});
+    }
+    const auto add = [&](bool present, SlotKind kind) {
+        if (present) {
+            slots.push_back({kind, 0});
+        }
+    };
+    add(l.block1.has_value(), SlotKind::Block1);
+    add(l.block2.has_value(), SlotKind::Block2);
+    add(l.gate.has_value(), SlotKind::Gate);
+    add(l.gate.has_value(), SlotKind::Toggle);
+    add(l.key.has_value(), SlotKind::Key);
+    add(l.magnet.has_value(), SlotKind::Magnet);
+    add(l.blocker.has_value(), SlotKind::Blocker);
+    for (std::size_t i = 0; i < l.gears.size(); ++i) {
+        slots.push_back({SlotKind::Gear, i});
+    }
+    return slots;
+}
+
+void place(LevelLayout& l, Slot s, Vec2 at) {
+    const std::optional<std::size_t> tied = starOnGate(l);
+    if (s.kind == SlotKind::Gear) {
+        // A gear swinging along y keeps its height: the whole game's budget counts the heights
+        // its swings start at, so a gear only slides sideways along them.
+        const GearPlacement& gear = l.gears[s.index];
+        if (gear.swing && gear.swing->axis == SwingAxis::Y) {
+            at.y = gear.position.y;
+        }
+    }
+    positionOf(l, s) = at;
+    if (s.kind == SlotKind::Gate && tied) {
+        l.stars[*tied] = at;
+    }
+}
+
+// The places the pieces may stand: the lattice, and for a board that keeps some of an
+// off-lattice source's places, those places too.
+std::vector<Vec2> placesFor(int level, const LevelLayout& start, const LevelLayout* source) {
+    std::vector<Vec2> places;
+    for (float x : latticeX) {
+        for (float y : latticeY) {
+            places.push_back({x, y});
+        }
+    }
+    for (const LevelLayout* l : {&start, source}) {
+        if (l == nullptr) {
+            continue;
+        }
+        LevelLayout copy = *l;
+        for (const Slot& s : slotsOf(level, copy)) {
+            const Vec2 p = positionOf(copy, s);
+            if (std::find(places.begin(), places.end(), p) == places.end()) {
+                places.push_back(p);
+            }
+        }
+    }
+    return places;
+}
+
+std::vector<Slot> movableSlots(int level, const LevelLayout& l, bool gearsOnly) {
+    std::vector<Slot> slots = slotsOf(level, l);
+    if (gearsOnly) {
+        // The stars move too: a gear slid aside often leaves a star that it used to guard
+        // collected by every win.
+        std::erase_if(slots,
+                      [](Slot s) { return s.kind != SlotKind::Gear && s.kind != SlotKind::Star; });
+    }
+    return slots;
+}
+
+bool playable(const PlayerPlacement& p) {
+    return p.rotation != playerRotationPastFullTurn;
+}
+
+class Annealer {
+public:
+    Annealer(int level, const LevelLayout& start, const RedesignGoal& goal,
+             const LayoutSearchOptions& options)
+        : level_(level), goal_(goal), options_(options),
+          random_(options.seed * 2654435761u + level), current_(start),
+          slots_(movableSlots(level, start, options.gearsOnly)),
+          places_(placesFor(level, start, goal.source)) {}
+
+    std::vector<FoundLayout> run(std::string* log) {
+        LayoutVerdict now = judgeLayout(level_, current_, goal_);
+        consider(current_, now);
+        double temperature = 2.0;
+        const double cooling = std::pow(0.02 / temperature, 1.0 / std::max(1, options_.steps));
+        for (int step = 0; step < options_.steps; ++step, temperature *= cooling) {
+            LevelLayout next = current_;
+            if (!mutate(next)) {
+                continue;
+            }
+            const LayoutVerdict verdict = judgeLayout(level_, next, goal_);
+            if (!verdict.playable && now.playable) {
+                continue;
+            }
+            consider(next, verdict);
+            const double delta = verdict.cost - now.cost;
+            if (delta <= 0.0 || chance() < std::exp(-delta / temperature)) {
+                current_ = next;
+                now = verdict;
+            }
+            if (log != nullptr && step % 50 == 0) {
+                std::ostringstream line;
+                line << "level " << level_ << " step " << step << ": cost " << now.cost
+                     << " difficulty " << now.difficulty << " (" << now.shortfall << "), "
+                     << found_.size() << " found\n";
+                *log += line.str();
+            }
+            if (found_.size() >= static_cast<std::size_t>(options_.keep) &&
+                found_.front().verdict.cost < 0.5) {
+                break;
+            }
+        }
+        std::sort(found_.begin(), found_.end(), [](const FoundLayout& a, const FoundLayout& b) {
+            return a.verdict.cost < b.verdict.cost;
+        });
+        if (found_.size() > static_cast<std::size_t>(options_.keep)) {
+            found_.resize(options_.keep);
+        }
+        return found_;
+    }
+
+private:
+    double chance() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+
+    void consider(const LevelLayout& layout, const LayoutVerdict& verdict) {
+        if (!verdict.meetsGoal) {
+            return;
+        }
+        const bool seen = std::any_of(found_.begin(), found_.end(), [&](const FoundLayout& f) {
+            return placementsKept(f.layout, layout) ==
+                   static_cast<int>(placementsOf(layout).size());
+        });
+        if (!seen) {
+            found_.push_back({layout, verdict});
+            std::sort(found_.begin(), found_.end(), [](const FoundLayout& a, const FoundLayout& b) {
+                return a.verdict.cost < b.verdict.cost;
+            });
+        }
+    }
+
+    bool taken(const LevelLayout& l, Vec2 at) {
+        LevelLayout copy = l;
+        for (const Slot& s : slots_) {
+            if (positionOf(copy, s) == at) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool mutate(LevelLayout& l) {
+        if (slots_.empty()) {
+            return false;
+        }
+        const double r = chance();
+        const Slot s = slots_[pick(0, static_cast<int>(slots_.size()) - 1)];
+        if (r < 0.45) {
+            const Vec2 at = places_[pick(0, static_cast<int>(places_.size()) - 1)];
+            if (taken(l, at)) {
+                return false;
+            }
+            place(l, s, at);
+            return true;
+        }
+        if (r < 0.65) {
+            Vec2 at = positionOf(l, s);
+            (pick(0, 1) == 0 ? at.x : at.y) +=
+                static_cast<float>(pick(0, 1) == 0 ? -1 : 1) * (pick(0, 1) == 0 ? 120.0f : 110.0f);
+            const auto nearest =
+                std::min_element(places_.begin(), places_.end(), [&](Vec2 a, Vec2 b) {
+                    return std::hypot(a.x - at.x, a.y - at.y) < std::hypot(b.x - at.x, b.y - at.y);
+                });
+            if (taken(l, *nearest)) {
+                return false;
+            }
+            place(l, s, *nearest);
+            return true;
+        }
+        if (r < 0.8) {
+            const Slot other = slots_[pick(0, static_cast<int>(slots_.size()) - 1)];
+            const Vec2 a = positionOf(l, s);
+            const Vec2 b = positionOf(l, other);
+            if (a == b) {
+                return false;
+            }
+            place(l, s, b);
+            place(l, other, a);
+            return true;
+        }
+        if (options_.gearsOnly) {
+            return false;
+        }
+        if (goal_.source != nullptr && r < 0.88) {
+            return takeFromSource(l, s);
+        }
+        return turnPlayers(l, r < 0.94);
+    }
+
+    bool takeFromSource(LevelLayout& l, Slot s) {
+        LevelLayout source = *goal_.source;
+        const std::vector<Slot> sourceSlots = slotsOf(reworkSourceLevel(level_), source);
+        const bool present = std::any_of(sourceSlots.begin(), sourceSlots.end(), [&](Slot o) {
+            return o.kind == s.kind && o.index == s.index;
+        });
+        if (!present) {
+            return false;
+        }
+        if (s.kind == SlotKind::Player &&
+            l.players[s.index].index == source.players[s.index].index && chance() < 0.5) {
+            l.players[s.index].rotation = source.players[s.index].rotation;
+            return true;
+        }
+        const Vec2 at = positionOf(source, s);
+        if (taken(l, at)) {
+            return false;
+        }
+        place(l, s, at);
+        return true;
+    }
+
+    bool turnPlayers(LevelLayout& l, bool swap) {
+        std::vector<std::size_t> turnable;
+        for (std::size_t i = 0; i < l.players.size(); ++i) {
+            if (!parkedPlayerOf(level_, l.players[i].index) && playable(l.players[i])) {
+                turnable.push_back(i);
+            }
+        }
+        if (turnable.empty()) {
+            return false;
+        }
+        const std::size_t a = turnable[pick(0, static_cast<int>(turnable.size()) - 1)];
+        if (!swap) {
+            const float to = playerRotations[pick(0, 2)];
+            if (to == l.players[a].rotation) {
+                return false;
+            }
+            l.players[a].rotation = to;
+            return true;
+        }
+        const std::size_t b = turnable[pick(0, static_cast<int>(turnable.size()) - 1)];
+        if (l.players[a].rotation == l.players[b].rotation) {
+            return false;
+        }
+        std::swap(l.players[a].rotation, l.players[b].rotation);
+        return true;
+    }
+
+    int level_;
+    RedesignGoal goal_;
+    LayoutSearchOptions options_;
+    std::mt19937 random_;
+    LevelLayout current_;
+    std::vector<Slot> slots_;
+    std::vector<Vec2> places_;
+    std::vector<FoundLayout> found_;
+};
+
+} // namespace
+
+std::vector<FoundLayout> searchLayouts(int level, const LevelLayout& start,
+                                       const RedesignGoal& goal, const LayoutSearchOptions& options,
+                                       std::string* log) {
+    return Annealer(level, start, goal, options).run(log);
+}
+
+} // namespace leveltools

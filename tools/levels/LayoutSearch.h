@@ -1,0 +1,84 @@
+#pragma once
+
+#include "RouteSearch.h"
+
+#include "play/levels/LevelLayout.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Redesigns a level on the model of the rules: the pieces the record places move over the
+// lattice (and swap places and start rotations) until the easiest three-star route plays at the
+// difficulty the level's place on the curve asks for, needs its turns in flight, meets nearly
+// every piece and leaves the shot alone short of the goal. Everything the catalogue fixes stays:
+// which pieces, their scales and turns, the parked players and the gears with their swings.
+namespace leveltools {
+
+// What a redesigned level must be; the difficulty is aimed at, the rest are floors.
+struct RedesignGoal {
+    double difficulty = 0.0;
+    double tolerance = 0.15; // of the difficulty, either side
+    int inFlightNeeded = 0;  // groups of taps the route needs during the flight
+    int minEncounters = 0;
+    double minShareMet = 0.0;
+    bool fewerStarsRoute = false; // a route to the goal with fewer stars must exist
+    long minWindow = 15;          // frames each needed in-flight group has to land in
+    bool shotAloneMayWin = false;
+    // A rework keeps between `keptAtLeast` and `keptAtMost` of its source's placements.
+    const LevelLayout* source = nullptr;
+    int keptAtLeast = 0;
+    int keptAtMost = 0;
+};
+
+// The goal of a level's place in the game: the difficulty curve through the given levels, the
+// turns in flight it needs from its page on, and the rework rule for the last levels.
+RedesignGoal redesignGoalFor(int level);
+
+// A board that misses its goal on a few pieces' encounters or a little of its difficulty still
+// plays the curve's page means; the rules a player feels most (turns in flight, the shot alone,
+// a route with fewer stars) stay.
+RedesignGoal relaxedGoal(RedesignGoal goal);
+
+// For a level whose gears hide other pieces: any three-star route at all, with the gears and
+// stars moved alone.
+RedesignGoal gearRepairGoal(int level);
+
+// How a layout plays on the model, and how far it is from its goal.
+struct LayoutVerdict {
+    bool playable = false; // the pieces stand apart, clear of the gears
+    bool meetsGoal = false;
+    double cost = 1e9; // 0 when every floor holds and the difficulty is the one aimed at
+    std::optional<board::Route> route;
+    std::optional<board::Route> fewerStars;
+    double difficulty = 0.0;
+    int inFlightNeeded = 0;
+    double shareMet = 0.0;
+    std::string shortfall; // the first rule it misses, for the log
+};
+
+LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGoal& goal);
+
+struct LayoutSearchOptions {
+    std::uint32_t seed = 1;
+    int steps = 600;
+    int keep = 4; // the best distinct layouts that meet the goal, returned for the real game
+    bool gearsOnly = false; // move the gears and stars alone, every other piece stays put
+};
+
+struct FoundLayout {
+    LevelLayout layout;
+    LayoutVerdict verdict;
+};
+
+// Anneals from `start`; the layouts that meet the goal, best first (none when no step did).
+std::vector<FoundLayout> searchLayouts(int level, const LevelLayout& start,
+                                       const RedesignGoal& goal, const LayoutSearchOptions& options,
+                                       std::string* log = nullptr);
+
+// Where a gear stands over other pieces: its image on another's at the level's start, or its
+// sweep hiding the goal, the key, the switch or a star entirely. Empty when it never does.
+std::vector<std::string> gearsOutOfSight(const LevelLayout& layout);
+
+} // namespace leveltools
