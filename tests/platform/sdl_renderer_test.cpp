@@ -54,6 +54,8 @@ protected:
         log_.setEchoToStderr(false);
         renderer_ =
             std::make_unique<SdlRenderer>(sdl_, design, log_, [this] { return cacheCount_; });
+        // As the front end tells it the window's format.
+        renderer_->setOutputFormat(target_->format->format);
     }
 
     // A texture whose rows, from the top, have the given colours.
