@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "play/Game.h"
 #include "shell/SharedValues.h"
 
@@ -175,7 +176,8 @@ double medianOf(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Four seconds of frames, the same ones in every run, each followed by a full copy.
+// The same 240 frames in every run, each followed by a full copy; the ratio is of the medians,
+// so that a frame the busy machine took the processor from counts no more than one it did not.
 void drawFrames(benchmark::State& state, Scene* (*build)()) {
     DrawStage stage;
     FullCopy fullCopy(stage.frontEnd());
@@ -189,19 +191,21 @@ void drawFrames(benchmark::State& state, Scene* (*build)()) {
     for (int i = 0; i < 120; ++i) {
         director->mainLoop(1.0f / 60.0f);
     }
-    double frames = 0.0;
+    double redrawn = 0.0;
+    std::vector<double> frames;
     std::vector<double> copies;
     for (auto _ : state) {
         const auto started = Clock::now();
         director->mainLoop(1.0f / 60.0f);
         const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
         state.SetIterationTime(seconds);
-        frames += seconds;
+        frames.push_back(seconds);
+        redrawn += stage.frontEnd().renderer()->getRedrawnShare();
         copies.push_back(fullCopy.seconds());
     }
-    const double frame = frames / static_cast<double>(state.iterations());
     state.counters["full_copy_ms"] = medianOf(copies) * 1000.0;
-    state.counters["over_full_copy"] = frame / medianOf(copies);
+    state.counters["over_full_copy"] = medianOf(frames) / medianOf(copies);
+    state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
 }
 
 constexpr int kFrames = 240;

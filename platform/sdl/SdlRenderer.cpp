@@ -38,6 +38,14 @@ std::uint64_t serialOf(SDL_Texture* texture) {
 
 // Rounding inside SDL may move an edge by a pixel: the bounds given for a call err outwards.
 constexpr int kBoundsMargin = 2;
+// Pictures of turned items are made in steps of this many pixels, so that one a turning item
+// leaves behind fits it again a frame later; this many are kept spare at most.
+constexpr int kPictureStep = 16;
+constexpr std::size_t kMostSparePictures = 32;
+
+int roundedUp(int value) {
+    return (value + kPictureStep - 1) / kPictureStep * kPictureStep;
+}
 
 } // namespace
 
@@ -82,18 +90,55 @@ void SdlRenderer::dropAllTextures() {
         SDL_DestroyTexture(entry.second.texture);
     }
     placed_.clear();
+    for (auto& entry : sparePictures_) {
+        SDL_DestroyTexture(entry.second);
+    }
+    sparePictures_.clear();
 }
 
 // An item not drawn in the last frame has moved, turned or gone: its copy is of no more use.
 void SdlRenderer::dropPlaced() {
     for (auto it = placed_.begin(); it != placed_.end();) {
         if (it->second.lastFrame + 1 < frame_) {
-            SDL_DestroyTexture(it->second.texture);
+            keepSparePicture(it->second.texture);
             it = placed_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void SdlRenderer::keepSparePicture(SDL_Texture* picture) {
+    if (picture == nullptr) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    if (sparePictures_.size() >= kMostSparePictures ||
+        SDL_QueryTexture(picture, nullptr, nullptr, &width, &height) != 0) {
+        SDL_DestroyTexture(picture);
+        return;
+    }
+    sparePictures_.emplace(std::pair{width, height}, picture);
+}
+
+// A transparent picture at least `width` x `height`, spare or new, with a number of its own:
+// what it shows now is not what it showed before.
+SDL_Texture* SdlRenderer::pictureOfSize(int width, int height) {
+    const std::pair size{roundedUp(width), roundedUp(height)};
+    SDL_Texture* picture = nullptr;
+    if (const auto spare = sparePictures_.find(size); spare != sparePictures_.end()) {
+        picture = spare->second;
+        sparePictures_.erase(spare);
+    } else {
+        picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, size.first, size.second);
+        if (picture == nullptr) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    }
+    return adopted(picture);
 }
 
 void SdlRenderer::dropIdleTextures() {
@@ -563,21 +608,28 @@ bool SdlRenderer::makeSteadyCopy(Placed& placed, const engine::Texture& texture,
                                   corner({size.width, size.height}, {uv.maxX(), uv.minY()}),
                                   corner({0.0f, size.height}, {uv.minX(), uv.minY()})};
     const int order[] = {0, 1, 2, 0, 2, 3};
-    // SDL fills a new image with transparent pixels.
-    SDL_Surface* image =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (image == nullptr) {
+    SDL_Texture* picture = pictureOfSize(width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (picture == nullptr || SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) {
+        keepSparePicture(picture);
         return false;
     }
-    const bool drawn = paintTriangles(texture, corners, order, image) ||
-                       paintWithSdl(texture, corners, order, image);
-    SDL_Texture* copy = drawn ? adopted(SDL_CreateTextureFromSurface(renderer_, image)) : nullptr;
-    SDL_FreeSurface(image);
-    if (copy == nullptr) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+    bool drawn = false;
+    if (image != nullptr) {
+        SDL_FillRect(image, nullptr, 0);
+        drawn = paintTriangles(texture, corners, order, image) ||
+                paintWithSdl(texture, corners, order, image);
+        SDL_FreeSurface(image);
+    }
+    SDL_UnlockTexture(picture);
+    if (!drawn) {
+        keepSparePicture(picture);
         return false;
     }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    placed.texture = copy;
+    placed.texture = picture;
     placed.at = {left, top, width, height};
     return true;
 }

@@ -169,6 +169,8 @@ private:
     static bool paintWithSdl(const engine::Texture& texture, std::span<const SDL_Vertex> corners,
                              std::span<const int> order, SDL_Surface* image);
     void dropPlaced();
+    SDL_Texture* pictureOfSize(int width, int height);
+    void keepSparePicture(SDL_Texture* picture);
     SDL_FPoint toOutput(engine::Vec2 designPoint) const;
     bool isOffOutput(const SDL_FRect& rect) const;
     SDL_Texture* adopted(SDL_Texture* texture);
@@ -201,6 +203,9 @@ private:
     std::map<VariantKey, Uploaded> textures_;
     std::map<VariantKey, SizeStreak> sizeStreaks_;
     std::map<PlacedKey, Placed> placed_;
+    // Pictures of items no longer drawn, by their size, for items turning from frame to frame
+    // to paint into rather than making a new picture every frame.
+    std::multimap<std::pair<int, int>, SDL_Texture*> sparePictures_;
     bool steadyCopies_ = false;
     bool barsShown_ = false;
     std::uint64_t nextSerial_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/TrianglePainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -122,6 +123,29 @@ std::uint32_t tinted(const std::uint8_t* rgba, SDL_Color tint) {
     return a << 24 | r << 16 | g << 8 | b;
 }
 
+// The pixels [first, last) of a row of `width` at which every edge function, `start` at the
+// row's first pixel and changing by `step` a pixel, is at least zero: found once a row rather
+// than tested at every pixel of the triangle's box.
+struct Span {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+
+Span spanInside(const std::array<std::int64_t, 3>& start, const std::array<std::int64_t, 3>& step,
+                int width) {
+    Span span{0, width};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (step[i] > 0) {
+            span.first = std::max(span.first, -floorDiv(start[i], step[i]));
+        } else if (step[i] < 0) {
+            span.last = std::min(span.last, floorDiv(start[i], -step[i]) + 1);
+        } else if (start[i] < 0) {
+            return {};
+        }
+    }
+    return span;
+}
+
 void paint(const Triangle& triangle, const engine::Texture& texture, SDL_Surface* image) {
     const Point d0 = triangle.screen[0];
     const Point d1 = triangle.screen[1];
@@ -172,23 +196,22 @@ void paint(const Triangle& triangle, const engine::Texture& texture, SDL_Surface
     const std::uint8_t* pixels = texture.getPixels().data();
     auto* out = static_cast<std::uint8_t*>(image->pixels);
     for (int y = 0; y < rect.h; ++y) {
-        std::int64_t w0 = row0;
-        std::int64_t w1 = row1;
-        std::int64_t w2 = row2;
-        SteppedQuotient u(w0 * u0 + w1 * u1 + uBase, right0 * u0 + right1 * u1, area);
-        SteppedQuotient v(w0 * v0 + w1 * v1 + vBase, right0 * v0 + right1 * v1, area);
-        auto* line = reinterpret_cast<std::uint32_t*>(out + (rect.y + y) * image->pitch) + rect.x;
-        for (int x = 0; x < rect.w; ++x) {
-            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+        const Span span = spanInside({row0 + bias0, row1 + bias1, row2 + bias2},
+                                     {right0, right1, right2}, rect.w);
+        if (span.first < span.last) {
+            const std::int64_t w0 = row0 + span.first * right0;
+            const std::int64_t w1 = row1 + span.first * right1;
+            SteppedQuotient u(w0 * u0 + w1 * u1 + uBase, right0 * u0 + right1 * u1, area);
+            SteppedQuotient v(w0 * v0 + w1 * v1 + vBase, right0 * v0 + right1 * v1, area);
+            auto* line =
+                reinterpret_cast<std::uint32_t*>(out + (rect.y + y) * image->pitch) + rect.x;
+            for (std::int64_t x = span.first; x < span.last; ++x) {
                 const std::int64_t at =
                     std::clamp<std::int64_t>(v.truncated() * width + u.truncated(), 0, texels - 1);
                 line[x] = tinted(pixels + at * 4, triangle.tint);
+                u.step();
+                v.step();
             }
-            w0 += right0;
-            w1 += right1;
-            w2 += right2;
-            u.step();
-            v.step();
         }
         row0 += down0;
         row1 += down1;
