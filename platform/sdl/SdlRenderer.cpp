@@ -192,12 +192,6 @@ void SdlRenderer::beginFrame() {
     drawn_.clear();
 }
 
-bool SdlRenderer::coversOutput(const SDL_FRect& rect) const {
-    // Bars outside the frame are only ever painted by the clear.
-    return !barsShown_ && rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.w >= outputWidth_ &&
-           rect.y + rect.h >= outputHeight_;
-}
-
 namespace {
 
 // The image turned about its anti-diagonal, in the texture's own y-down rows: drawn with an
@@ -405,6 +399,26 @@ void SdlRenderer::pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine:
     addCall(call, words_);
 }
 
+// SDL rounds a rectangle with fractions to whole pixels its own way: such a one is trusted to
+// replace only the pixels a whole pixel inside its edges.
+SDL_Rect SdlRenderer::pixelsReplaced(const SDL_FRect& rect) const {
+    const auto clamped = [](float value, float limit) {
+        return std::clamp(value, -limit - 64.0f, 2.0f * limit + 64.0f);
+    };
+    const float left = clamped(rect.x, outputWidth_);
+    const float top = clamped(rect.y, outputHeight_);
+    const float right = clamped(rect.x + rect.w, outputWidth_);
+    const float bottom = clamped(rect.y + rect.h, outputHeight_);
+    const bool whole = left == std::floor(left) && top == std::floor(top) &&
+                       right == std::floor(right) && bottom == std::floor(bottom);
+    const int inset = whole ? 0 : 1;
+    const int x = static_cast<int>(std::ceil(left)) + inset;
+    const int y = static_cast<int>(std::ceil(top)) + inset;
+    const int w = static_cast<int>(std::floor(right)) - inset - x;
+    const int h = static_cast<int>(std::floor(bottom)) - inset - y;
+    return w > 0 && h > 0 ? SDL_Rect{x, y, w, h} : SDL_Rect{};
+}
+
 SDL_Rect SdlRenderer::pixelsTouched(const SDL_FRect& rect) const {
     // Far outside the output the numbers are kept in range; only what is inside counts.
     const auto clamped = [](float value, float limit) {
@@ -435,7 +449,7 @@ void SdlRenderer::addCopy(SDL_Texture* texture, const SDL_Rect& from, const SDL_
     call.color = toSdl(modulate);
     call.blend = replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     call.bounds = pixelsTouched(to);
-    call.coversOutput = replaces && coversOutput(to);
+    call.replaced = replaces ? pixelsReplaced(to) : SDL_Rect{};
     const std::uint64_t serial = serialOf(texture);
     const std::uint32_t words[] = {static_cast<std::uint32_t>(call.kind),
                                    static_cast<std::uint32_t>(serial),
@@ -578,6 +592,21 @@ bool SdlRenderer::drawSteadyCopy(const engine::Texture& texture, const engine::R
     return true;
 }
 
+namespace {
+
+// Made transparent with plain stores: SDL's fill writes past the caches, and the painter and
+// then the copy of the picture would read every pixel of it back from memory.
+void clearPicture(SDL_Surface& image) {
+    auto* rows = static_cast<std::uint8_t*>(image.pixels);
+    for (int y = 0; y < image.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * image.pitch);
+        std::fill_n(row, image.w, 0u);
+    }
+}
+
+} // namespace
+
 // Painted with the very triangles the item would be drawn with, moved by whole output pixels,
 // into a transparent image without blending, so that copying that image over the frame later
 // blends the same texels into the same pixels.
@@ -619,7 +648,7 @@ bool SdlRenderer::makeSteadyCopy(Placed& placed, const engine::Texture& texture,
                                                             SDL_PIXELFORMAT_ARGB8888);
     bool drawn = false;
     if (image != nullptr) {
-        SDL_FillRect(image, nullptr, 0);
+        clearPicture(*image);
         drawn = paintTriangles(texture, corners, order, image) ||
                 paintWithSdl(texture, corners, order, image);
         SDL_FreeSurface(image);
@@ -680,7 +709,7 @@ void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform
     call.color = toSdl(color);
     call.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     call.bounds = pixelsTouched(rect);
-    call.coversOutput = color.a == 255 && coversOutput(rect);
+    call.replaced = color.a == 255 ? pixelsReplaced(rect) : SDL_Rect{};
     const std::uint32_t words[] = {static_cast<std::uint32_t>(call.kind),
                                    bitsOf(rect.x),
                                    bitsOf(rect.y),
@@ -691,11 +720,36 @@ void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform
     addCall(call, words);
 }
 
-// Every call, or, with `clip`, every call that touches it, clipped to it; the clear first
-// unless the first call covers the whole output.
+namespace {
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.w > 0 && outer.h > 0 && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+} // namespace
+
+// The last call that replaces the whole of `area`: nothing before it shows there. The
+// number of calls when there is none, and the clear shows where nothing is drawn.
+std::size_t SdlRenderer::firstCallSeenIn(const SDL_Rect& area) const {
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+        if (contains(calls_[i].replaced, area)) {
+            return i;
+        }
+    }
+    return calls_.size();
+}
+
+// Every call, or, with `clip`, every call that touches it, clipped to it, from the last one
+// that hides everything before it; the clear first where none does. Besides saving the work,
+// leaving out the clear keeps SDL's fill, which writes past the processor's caches, from
+// making every copy over it read its pixels back from memory.
 void SdlRenderer::drawCalls(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
-    if (calls_.empty() || !calls_.front().coversOutput) {
+    const SDL_Rect whole{0, 0, static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)};
+    std::size_t first = firstCallSeenIn(clip != nullptr ? *clip : whole);
+    if (first == calls_.size()) {
+        first = 0;
         SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b,
                                clearColor_.a);
         if (clip != nullptr) {
@@ -706,9 +760,9 @@ void SdlRenderer::drawCalls(const SDL_Rect* clip) {
             SDL_RenderClear(renderer_);
         }
     }
-    for (const Call& call : calls_) {
-        if (clip == nullptr || SDL_HasIntersection(&call.bounds, clip)) {
-            makeCall(call);
+    for (std::size_t i = first; i < calls_.size(); ++i) {
+        if (clip == nullptr || SDL_HasIntersection(&calls_[i].bounds, clip)) {
+            makeCall(calls_[i]);
         }
     }
     flushTriangles();
@@ -803,6 +857,16 @@ bool SdlRenderer::makeCanvas(int width, int height) {
     return true;
 }
 
+// The frame's own clear stays within the viewport, or is left out under an opaque image; the
+// bars around a smaller viewport are cleared on the window itself.
+void SdlRenderer::clearBars() {
+    if (!barsShown_) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlRenderer::drawFrame() {
     const int width = static_cast<int>(outputWidth_);
     const int height = static_cast<int>(outputHeight_);
@@ -812,6 +876,7 @@ void SdlRenderer::drawFrame() {
         keepsCanvas_ = false;
     }
     if (!keepsCanvas_ || canvas_ == nullptr) {
+        clearBars();
         drawCalls(nullptr);
         redrawnShare_ = 1.0;
         return;
@@ -833,12 +898,7 @@ void SdlRenderer::drawFrame() {
     canvasFresh_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (barsShown_) {
-        // The clear went into the picture; the bars around the viewport are the window's own.
-        SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b,
-                               clearColor_.a);
-        SDL_RenderClear(renderer_);
-    }
+    clearBars();
     SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
 }
 

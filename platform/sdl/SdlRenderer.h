@@ -143,8 +143,9 @@ private:
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
         SDL_Rect bounds{};
-        // Opaque and over the whole output: drawn first, it makes the clear needless.
-        bool coversOutput = false;
+        // The output pixels an opaque call surely replaces whole, empty for one that blends:
+        // what was drawn there before it, the clear included, need not be drawn at all.
+        SDL_Rect replaced{};
     };
 
     static engine::AffineTransform snapped(const engine::AffineTransform& toWorld);
@@ -179,11 +180,13 @@ private:
                  SDL_RendererFlip flip, engine::Color4B modulate, bool replaces);
     SDL_Rect pixelsTouched(const SDL_FRect& rect) const;
     void drawCalls(const SDL_Rect* clip);
+    std::size_t firstCallSeenIn(const SDL_Rect& area) const;
     void makeCall(const Call& call);
     void flushTriangles();
+    void clearBars();
     void drawFrame();
     bool makeCanvas(int width, int height);
-    bool coversOutput(const SDL_FRect& rect) const;
+    SDL_Rect pixelsReplaced(const SDL_FRect& rect) const;
     void dropAllTextures();
     void dropIdleTextures();
     void saveRequestedScreenshot();
