@@ -1,7 +1,8 @@
 // Drawing cost of whole frames with SDL's software renderer at 1024 x 768 on the offscreen
-// video driver: the budget is half a 60 Hz frame for the play scene (4 ms) and the level
-// selection (8 ms). The play scene is the game's own, level 8; the level selection is the
-// game's own once it is built, until then a scene holding what it holds.
+// video driver. The play scene is the game's own, level 8 and level 150; the level selection is
+// the game's own once it is built, until then a scene holding what it holds. Each frame is
+// held to the cheapest a frame can be, one opaque copy of the whole output in the window's own
+// format, measured in turn with the frames: the counter `over_full_copy` (at most 5).
 
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "play/Game.h"
 #include "shell/SharedValues.h"
 
@@ -24,9 +26,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +66,7 @@ public:
         std::filesystem::remove_all(scratch_);
     }
     bool ready() const { return frontEnd_ != nullptr && frontEnd_->rendererName() == "software"; }
+    platform::SdlFrontEnd& frontEnd() const { return *frontEnd_; }
 
 private:
     std::filesystem::path scratch_;
@@ -128,9 +134,55 @@ Scene* levelSelection() {
 }
 #endif
 
+using Clock = std::chrono::steady_clock;
+
+// One opaque picture of the whole window in the window's own format, copied onto it.
+class FullCopy {
+public:
+    explicit FullCopy(const platform::SdlFrontEnd& frontEnd) : renderer_(frontEnd.sdlRenderer()) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        picture_ = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(frontEnd.window()),
+                                     SDL_TEXTUREACCESS_STATIC, width, height);
+        if (picture_ != nullptr) {
+            const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, 0xff336699u);
+            SDL_UpdateTexture(picture_, nullptr, pixels.data(), width * 4);
+            SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        }
+    }
+    ~FullCopy() {
+        if (picture_ != nullptr) {
+            SDL_DestroyTexture(picture_);
+        }
+    }
+    FullCopy(const FullCopy&) = delete;
+    FullCopy& operator=(const FullCopy&) = delete;
+
+    bool ready() const { return picture_ != nullptr; }
+    double seconds() {
+        const auto started = Clock::now();
+        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+        SDL_RenderFlush(renderer_);
+        return std::chrono::duration<double>(Clock::now() - started).count();
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* picture_ = nullptr;
+};
+
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The same 240 frames in every run, each followed by a full copy; the ratio is of the medians,
+// so that a frame the busy machine took the processor from counts no more than one it did not.
 void drawFrames(benchmark::State& state, Scene* (*build)()) {
     DrawStage stage;
-    if (!stage.ready()) {
+    FullCopy fullCopy(stage.frontEnd());
+    if (!stage.ready() || !fullCopy.ready()) {
         state.SkipWithError("no offscreen software renderer");
         return;
     }
@@ -140,24 +192,44 @@ void drawFrames(benchmark::State& state, Scene* (*build)()) {
     for (int i = 0; i < 120; ++i) {
         director->mainLoop(1.0f / 60.0f);
     }
+    double redrawn = 0.0;
+    std::vector<double> frames;
+    std::vector<double> copies;
     for (auto _ : state) {
+        const auto started = Clock::now();
         director->mainLoop(1.0f / 60.0f);
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+        redrawn += stage.frontEnd().renderer()->getRedrawnShare();
+        copies.push_back(fullCopy.seconds());
     }
+    state.counters["full_copy_ms"] = medianOf(copies) * 1000.0;
+    state.counters["over_full_copy"] = medianOf(frames) / medianOf(copies);
+    state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
 }
+
+constexpr int kFrames = 240;
 
 void BM_PlaySceneFrame(benchmark::State& state) {
     drawFrames(state, playScene);
 }
-BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneFrame)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_PlaySceneFrameLevel150(benchmark::State& state) {
     drawFrames(state, playSceneOfLevel150);
 }
-BENCHMARK(BM_PlaySceneFrameLevel150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneFrameLevel150)
+    ->UseManualTime()
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LevelSelectionFrame(benchmark::State& state) {
     drawFrames(state, levelSelection);
 }
-BENCHMARK(BM_LevelSelectionFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSelectionFrame)
+    ->UseManualTime()
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

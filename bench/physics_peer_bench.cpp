@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -274,25 +275,38 @@ template <typename Replay> double secondsToReplay(Replay& replay, const Recordin
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Each iteration replays the recording once in each world, the one that goes first taking
+// turns, so that a burst of other work on the machine lands on both; the ratio held to the
+// target is the median of the iterations' own ratios, which one slow replay does not move.
 void compareWithBox2D(benchmark::State& state, const Recording& recording) {
     OurReplay ours;
     Box2DReplay peer;
     // The first pass adds the bodies; the timed ones only move them.
     secondsToReplay(ours, recording);
     secondsToReplay(peer, recording);
-    double oursTotal = 0.0;
-    double peerTotal = 0.0;
+    std::vector<double> oursSeconds;
+    std::vector<double> peerSeconds;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        const double oursSeconds = secondsToReplay(ours, recording);
-        peerTotal += secondsToReplay(peer, recording);
-        oursTotal += oursSeconds;
-        state.SetIterationTime(oursSeconds);
+        const bool oursFirst = ratios.size() % 2 == 0;
+        const double peerBefore = oursFirst ? 0.0 : secondsToReplay(peer, recording);
+        const double oursNow = secondsToReplay(ours, recording);
+        const double peerNow = oursFirst ? secondsToReplay(peer, recording) : peerBefore;
+        oursSeconds.push_back(oursNow);
+        peerSeconds.push_back(peerNow);
+        ratios.push_back(oursNow / peerNow);
+        state.SetIterationTime(oursNow);
     }
-    const double frames = static_cast<double>(recording.size() * state.iterations());
-    state.counters["frames"] = static_cast<double>(recording.size());
-    state.counters["ours_us_per_frame"] = oursTotal / frames * 1e6;
-    state.counters["box2d_us_per_frame"] = peerTotal / frames * 1e6;
-    state.counters["ours_over_box2d"] = oursTotal / peerTotal;
+    const double frames = static_cast<double>(recording.size());
+    state.counters["frames"] = frames;
+    state.counters["ours_us_per_frame"] = medianOf(oursSeconds) / frames * 1e6;
+    state.counters["box2d_us_per_frame"] = medianOf(peerSeconds) / frames * 1e6;
+    state.counters["ours_over_box2d"] = medianOf(ratios);
     state.counters["ours_begins"] = ours.begins();
     state.counters["box2d_begins"] = peer.begins();
 }
@@ -309,11 +323,17 @@ void BM_PhysicsAgainstBox2DLevel150Flight(benchmark::State& state) {
     const Recording recording = recordLevel150Flight();
     compareWithBox2D(state, recording);
 }
-BENCHMARK(BM_PhysicsAgainstBox2DLevel150Flight)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsAgainstBox2DLevel150Flight)
+    ->UseManualTime()
+    ->Iterations(301)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PhysicsAgainstBox2DSixtyBodies(benchmark::State& state) {
     compareWithBox2D(state, recordSixtyBodies());
 }
-BENCHMARK(BM_PhysicsAgainstBox2DSixtyBodies)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsAgainstBox2DSixtyBodies)
+    ->UseManualTime()
+    ->Iterations(301)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +35,22 @@ struct Finished {
     double secondsToReport = 0.0;
     double peakResidentMegabytes = 0.0;
 };
+
+// The peak the kernel keeps for the game's own memory, while it runs. A child's resource usage
+// would not do: its peak starts from that of the benchmark process it was spawned from.
+double peakResidentMegabytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// Often enough that the last look falls within a frame or two of the game's end.
+constexpr int kMemoryLookEveryMs = 10;
 
 // Runs the game with `arguments`, its report read and dropped, its errors discarded.
 Finished runGame(const std::vector<std::string>& arguments) {
@@ -69,8 +85,16 @@ Finished runGame(const std::vector<std::string>& arguments) {
     }
     char buffer[4096];
     bool first = true;
-    ssize_t n = 0;
-    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) {
+    pollfd report{out[0], POLLIN, 0};
+    for (;;) {
+        finished.peakResidentMegabytes =
+            std::max(finished.peakResidentMegabytes, peakResidentMegabytesOf(child));
+        if (::poll(&report, 1, kMemoryLookEveryMs) == 0) {
+            continue;
+        }
+        if (::read(out[0], buffer, sizeof buffer) <= 0) {
+            break;
+        }
         if (first) {
             finished.secondsToReport =
                 std::chrono::duration<double>(Clock::now() - started).count();
@@ -79,12 +103,10 @@ Finished runGame(const std::vector<std::string>& arguments) {
     }
     ::close(out[0]);
     int status = 0;
-    rusage usage{};
-    if (::wait4(child, &status, 0, &usage) != child) {
+    if (::waitpid(child, &status, 0) != child) {
         return {};
     }
     finished.ok = !first && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    finished.peakResidentMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return finished;
 }
 
@@ -224,7 +246,7 @@ BENCHMARK(BM_UnpackShippedArchive)
     ->Unit(benchmark::kMillisecond);
 
 // Fifteen seconds of level 150 drawn frame by frame: the ball shot, a player turned, the gear
-// swinging, the lose pop-up once the attempt ends. The counter is the process's peak.
+// swinging, the lose pop-up once the attempt ends. The counter is the game process's own peak.
 void BM_ResidentMemoryPlayingLevel150(benchmark::State& state) {
     Scratch scratch;
     const fs::path script = scratch / "play.txt";

@@ -161,10 +161,6 @@ void PhysicsWorld::step(float dt) {
         return;
     }
     stepping_ = true;
-    for (PhysicsBody* body : bodies_) {
-        body->placedDuringStep_ = false;
-        body->velocitySetDuringStep_ = false;
-    }
     integrate(scaledDt);
     findOverlaps();
     reportSeparations(ended_);
@@ -174,8 +170,11 @@ void PhysicsWorld::step(float dt) {
     applyPendingChanges();
 }
 
+// Also forgets what handlers did in the last step, in the same pass over the bodies.
 void PhysicsWorld::integrate(float dt) {
     for (PhysicsBody* body : bodies_) {
+        body->placedDuringStep_ = false;
+        body->velocitySetDuringStep_ = false;
         if (!body->enabled_ || !body->dynamic_) {
             continue;
         }
@@ -210,9 +209,10 @@ void PhysicsWorld::findOverlaps() {
 // True when a kept pair may have to go: one of its bodies moved, or some masks changed.
 bool PhysicsWorld::collectActiveBodies() {
     active_.clear();
+    masksChanged_ = false;
     bool pairsMayHaveEnded = false;
     for (PhysicsBody* body : bodies_) {
-        pairsMayHaveEnded = pairsMayHaveEnded || body->masksChangedSinceDetection_;
+        masksChanged_ = masksChanged_ || body->masksChangedSinceDetection_;
         if (body->enabled_) {
             const Rect& bounds = body->getWorldBounds();
             active_.push_back({bounds.minX(), bounds.minY(), bounds.maxX(), bounds.maxY(),
@@ -221,16 +221,17 @@ bool PhysicsWorld::collectActiveBodies() {
                 pairsMayHaveEnded || (body->movedSinceDetection_ && body->contactCount_ > 0);
         }
     }
-    return pairsMayHaveEnded;
+    return pairsMayHaveEnded || masksChanged_;
 }
 
 // A last pair found again stays, keeping what its begin was told; one of two unmoved bodies
-// stays while the masks still let it. Any other has ended.
+// stays while the masks still let it, which they do when no masks changed since it was last
+// looked at. Any other has ended.
 bool PhysicsWorld::lastPairStays(const Contact& last, bool foundAgain) const {
     const PhysicsBody& a = *last.first;
     const PhysicsBody& b = *last.second;
     return foundAgain || (!a.movedSinceDetection_ && !b.movedSinceDetection_ &&
-                          (isTested(a, b) || masksCollide(a, b)));
+                          (!masksChanged_ || isTested(a, b) || masksCollide(a, b)));
 }
 
 // Sets the last step's pairs against this step's tested ones, both in the order of arrival of

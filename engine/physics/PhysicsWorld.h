@@ -120,6 +120,7 @@ private:
         }
     };
     std::vector<Proxy> active_; // the enabled bodies, in order of arrival
+    bool masksChanged_ = false; // on some body since the last step's pair search
 };
 
 } // namespace engine

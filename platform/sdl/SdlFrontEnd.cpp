@@ -208,8 +208,10 @@ void SdlFrontEnd::installRenderer(engine::Director& director) {
         engine::Director* current = engine::Director::getInstanceIfAlive();
         return current != nullptr ? current->getTextureCache()->getTextureCount() : 0;
     });
+    // An RGB888 window has 24 bits of colour in 4 bytes a pixel: the bytes tell the layout.
     const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
-    if (SDL_BITSPERPIXEL(windowFormat) == 32 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) {
+    if (SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat) &&
+        !SDL_ISPIXELFORMAT_FOURCC(windowFormat)) {
         drawing->setOutputFormat(windowFormat);
     }
     drawing_ = drawing.get();

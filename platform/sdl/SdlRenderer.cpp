@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/sdl/TrianglePainter.h"
+
 #include "engine/base/DebugLog.h"
 #include "engine/render/Texture.h"
 
@@ -19,6 +21,32 @@ SDL_Color toSdl(engine::Color4B color) {
     return {color.r, color.g, color.b, color.a};
 }
 
+std::uint32_t bitsOf(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+std::uint32_t packed(SDL_Color color) {
+    return static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
+           static_cast<std::uint32_t>(color.b) << 8 | color.a;
+}
+
+std::uint64_t serialOf(SDL_Texture* texture) {
+    return texture != nullptr ? static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(
+                                    SDL_GetTextureUserData(texture)))
+                              : 0;
+}
+
+// Rounding inside SDL may move an edge by a pixel: the bounds given for a call err outwards.
+constexpr int kBoundsMargin = 2;
+// Pictures of turned items are made in steps of this many pixels, so that one a turning item
+// leaves behind fits it again a frame later; this many are kept spare at most.
+constexpr int kPictureStep = 16;
+constexpr std::size_t kMostSparePictures = 32;
+
+int roundedUp(int value) {
+    return (value + kPictureStep - 1) / kPictureStep * kPictureStep;
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Size designSize, engine::DebugLog& log,
@@ -31,10 +59,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Size designSize, engine
     SDL_RendererInfo info{};
     steadyCopies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                     std::string_view(info.name) == "software";
+    // For the same reason only software frames are worth keeping and mending.
+    keepsCanvas_ = steadyCopies_ && SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
 }
 
 SdlRenderer::~SdlRenderer() {
     dropAllTextures();
+    if (canvas_ != nullptr) {
+        SDL_DestroyTexture(canvas_);
+    }
+}
+
+// Every texture the frames draw with gets a number no texture made before had, even when SDL
+// hands out the memory of one that is gone: calls are told apart by it.
+SDL_Texture* SdlRenderer::adopted(SDL_Texture* texture) {
+    if (texture != nullptr) {
+        SDL_SetTextureUserData(texture,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(++nextSerial_)));
+    }
+    return texture;
 }
 
 void SdlRenderer::dropAllTextures() {
@@ -47,18 +90,55 @@ void SdlRenderer::dropAllTextures() {
         SDL_DestroyTexture(entry.second.texture);
     }
     placed_.clear();
+    for (auto& entry : sparePictures_) {
+        SDL_DestroyTexture(entry.second);
+    }
+    sparePictures_.clear();
 }
 
 // An item not drawn in the last frame has moved, turned or gone: its copy is of no more use.
 void SdlRenderer::dropPlaced() {
     for (auto it = placed_.begin(); it != placed_.end();) {
         if (it->second.lastFrame + 1 < frame_) {
-            SDL_DestroyTexture(it->second.texture);
+            keepSparePicture(it->second.texture);
             it = placed_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void SdlRenderer::keepSparePicture(SDL_Texture* picture) {
+    if (picture == nullptr) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    if (sparePictures_.size() >= kMostSparePictures ||
+        SDL_QueryTexture(picture, nullptr, nullptr, &width, &height) != 0) {
+        SDL_DestroyTexture(picture);
+        return;
+    }
+    sparePictures_.emplace(std::pair{width, height}, picture);
+}
+
+// A transparent picture at least `width` x `height`, spare or new, with a number of its own:
+// what it shows now is not what it showed before.
+SDL_Texture* SdlRenderer::pictureOfSize(int width, int height) {
+    const std::pair size{roundedUp(width), roundedUp(height)};
+    SDL_Texture* picture = nullptr;
+    if (const auto spare = sparePictures_.find(size); spare != sparePictures_.end()) {
+        picture = spare->second;
+        sparePictures_.erase(spare);
+    } else {
+        picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, size.first, size.second);
+        if (picture == nullptr) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    }
+    return adopted(picture);
 }
 
 void SdlRenderer::dropIdleTextures() {
@@ -107,23 +187,9 @@ void SdlRenderer::beginFrame() {
     scaleY_ = hasDesign ? static_cast<float>(height) / designSize_.height : 1.0f;
     outputHeight_ = static_cast<float>(height);
     outputWidth_ = static_cast<float>(width);
-    clearPending_ = true;
-}
-
-// The clear waits for the first thing drawn: a full-screen opaque background makes it needless.
-void SdlRenderer::clearIfPending() {
-    if (!clearPending_) {
-        return;
-    }
-    clearPending_ = false;
-    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    SDL_RenderClear(renderer_);
-}
-
-bool SdlRenderer::coversOutput(const SDL_FRect& rect) const {
-    // Bars outside the frame are only ever painted by the clear.
-    return !barsShown_ && rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.w >= outputWidth_ &&
-           rect.y + rect.h >= outputHeight_;
+    calls_.clear();
+    callVertices_.clear();
+    drawn_.clear();
 }
 
 namespace {
@@ -209,8 +275,8 @@ const SdlRenderer::Uploaded* SdlRenderer::textureFor(const engine::Texture& text
     // Formats the software renderer copies fastest into a window: opaque images in the
     // output's own format, the rest with their alpha beside the colour.
     const Uint32 format = opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    SDL_Texture* uploaded =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, uploadWidth, uploadHeight);
+    SDL_Texture* uploaded = adopted(
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, uploadWidth, uploadHeight));
     if (uploaded == nullptr) {
         log_.warnf("texture \"%s\" could not be uploaded: %s", texture.getName().c_str(),
                    SDL_GetError());
@@ -287,12 +353,11 @@ void SdlRenderer::pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine:
     if (isOffOutput({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y})) {
         return;
     }
-    if (texture != batchTexture_) {
-        flush();
-        batchTexture_ = texture;
-    }
     const SDL_Color tint = toSdl(color);
-    const int first = static_cast<int>(vertices_.size());
+    Call call;
+    call.kind = Call::Kind::Triangles;
+    call.texture = texture;
+    call.firstVertex = callVertices_.size();
     // The item's space is y-up with its origin at the bottom left; textures are y-down.
     const float left = uv.minX();
     const float right = uv.maxX();
@@ -300,25 +365,107 @@ void SdlRenderer::pushQuad(SDL_Texture* texture, const engine::Rect& uv, engine:
     const float bottom = uv.maxY();
     const float width = size.width;
     const float height = size.height;
-    vertices_.push_back({toOutput(toWorld.apply({0.0f, 0.0f})), tint, {left, bottom}});
-    vertices_.push_back({toOutput(toWorld.apply({width, 0.0f})), tint, {right, bottom}});
-    vertices_.push_back({toOutput(toWorld.apply({width, height})), tint, {right, top}});
-    vertices_.push_back({toOutput(toWorld.apply({0.0f, height})), tint, {left, top}});
-    if (!isAxisAligned(toWorld) && !isQuarterTurned(toWorld)) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) {
-            indices_.push_back(first + corner);
-        }
-        return;
-    }
+    callVertices_.push_back({toOutput(toWorld.apply({0.0f, 0.0f})), tint, {left, bottom}});
+    callVertices_.push_back({toOutput(toWorld.apply({width, 0.0f})), tint, {right, bottom}});
+    callVertices_.push_back({toOutput(toWorld.apply({width, height})), tint, {right, top}});
+    callVertices_.push_back({toOutput(toWorld.apply({0.0f, height})), tint, {left, top}});
     // SDL's software renderer takes two triangles that make a screen-aligned rectangle for a
     // plain copy and loses quarter turns and mirrorings on the way; a fan of four around the
     // centre never looks like one.
-    vertices_.push_back({toOutput(toWorld.apply({width / 2.0f, height / 2.0f})),
-                         tint,
-                         {(left + right) / 2.0f, (top + bottom) / 2.0f}});
-    for (const int corner : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) {
-        indices_.push_back(first + corner);
+    if (isAxisAligned(toWorld) || isQuarterTurned(toWorld)) {
+        callVertices_.push_back({toOutput(toWorld.apply({width / 2.0f, height / 2.0f})),
+                                 tint,
+                                 {(left + right) / 2.0f, (top + bottom) / 2.0f}});
     }
+    call.vertexCount = callVertices_.size() - call.firstVertex;
+    const std::uint64_t serial = serialOf(texture);
+    words_ = {static_cast<std::uint32_t>(call.kind), static_cast<std::uint32_t>(serial),
+              static_cast<std::uint32_t>(serial >> 32)};
+    float minX = callVertices_[call.firstVertex].position.x;
+    float maxX = minX;
+    float minY = callVertices_[call.firstVertex].position.y;
+    float maxY = minY;
+    for (std::size_t i = call.firstVertex; i < callVertices_.size(); ++i) {
+        const SDL_Vertex& vertex = callVertices_[i];
+        words_.insert(words_.end(),
+                      {bitsOf(vertex.position.x), bitsOf(vertex.position.y), packed(vertex.color),
+                       bitsOf(vertex.tex_coord.x), bitsOf(vertex.tex_coord.y)});
+        minX = std::min(minX, vertex.position.x);
+        maxX = std::max(maxX, vertex.position.x);
+        minY = std::min(minY, vertex.position.y);
+        maxY = std::max(maxY, vertex.position.y);
+    }
+    call.bounds = pixelsTouched({minX, minY, maxX - minX, maxY - minY});
+    addCall(call, words_);
+}
+
+// SDL rounds a rectangle with fractions to whole pixels its own way: such a one is trusted to
+// replace only the pixels a whole pixel inside its edges.
+SDL_Rect SdlRenderer::pixelsReplaced(const SDL_FRect& rect) const {
+    const auto clamped = [](float value, float limit) {
+        return std::clamp(value, -limit - 64.0f, 2.0f * limit + 64.0f);
+    };
+    const float left = clamped(rect.x, outputWidth_);
+    const float top = clamped(rect.y, outputHeight_);
+    const float right = clamped(rect.x + rect.w, outputWidth_);
+    const float bottom = clamped(rect.y + rect.h, outputHeight_);
+    const bool whole = left == std::floor(left) && top == std::floor(top) &&
+                       right == std::floor(right) && bottom == std::floor(bottom);
+    const int inset = whole ? 0 : 1;
+    const int x = static_cast<int>(std::ceil(left)) + inset;
+    const int y = static_cast<int>(std::ceil(top)) + inset;
+    const int w = static_cast<int>(std::floor(right)) - inset - x;
+    const int h = static_cast<int>(std::floor(bottom)) - inset - y;
+    return w > 0 && h > 0 ? SDL_Rect{x, y, w, h} : SDL_Rect{};
+}
+
+SDL_Rect SdlRenderer::pixelsTouched(const SDL_FRect& rect) const {
+    // Far outside the output the numbers are kept in range; only what is inside counts.
+    const auto clamped = [](float value, float limit) {
+        return std::clamp(value, -limit - 64.0f, 2.0f * limit + 64.0f);
+    };
+    const int left = static_cast<int>(std::floor(clamped(rect.x, outputWidth_))) - kBoundsMargin;
+    const int top = static_cast<int>(std::floor(clamped(rect.y, outputHeight_))) - kBoundsMargin;
+    const int right =
+        static_cast<int>(std::ceil(clamped(rect.x + rect.w, outputWidth_))) + kBoundsMargin;
+    const int bottom =
+        static_cast<int>(std::ceil(clamped(rect.y + rect.h, outputHeight_))) + kBoundsMargin;
+    return {left, top, right - left, bottom - top};
+}
+
+void SdlRenderer::addCall(const Call& call, std::span<const std::uint32_t> words) {
+    calls_.push_back(call);
+    drawn_.add(words, call.bounds);
+}
+
+void SdlRenderer::addCopy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to,
+                          SDL_RendererFlip flip, engine::Color4B modulate, bool replaces) {
+    Call call;
+    call.kind = Call::Kind::Copy;
+    call.texture = texture;
+    call.from = from;
+    call.to = to;
+    call.flip = flip;
+    call.color = toSdl(modulate);
+    call.blend = replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    call.bounds = pixelsTouched(to);
+    call.replaced = replaces ? pixelsReplaced(to) : SDL_Rect{};
+    const std::uint64_t serial = serialOf(texture);
+    const std::uint32_t words[] = {static_cast<std::uint32_t>(call.kind),
+                                   static_cast<std::uint32_t>(serial),
+                                   static_cast<std::uint32_t>(serial >> 32),
+                                   static_cast<std::uint32_t>(from.x),
+                                   static_cast<std::uint32_t>(from.y),
+                                   static_cast<std::uint32_t>(from.w),
+                                   static_cast<std::uint32_t>(from.h),
+                                   bitsOf(to.x),
+                                   bitsOf(to.y),
+                                   bitsOf(to.w),
+                                   bitsOf(to.h),
+                                   static_cast<std::uint32_t>(flip),
+                                   packed(call.color),
+                                   static_cast<std::uint32_t>(call.blend)};
+    addCall(call, words);
 }
 
 bool SdlRenderer::isOffOutput(const SDL_FRect& rect) const {
@@ -366,7 +513,6 @@ void SdlRenderer::copy(const engine::Texture& texture, bool transpose, const SDL
             }
         }
     }
-    flush();
     int flip = SDL_FLIP_NONE;
     if (toWorld.a < 0.0f) {
         flip |= SDL_FLIP_HORIZONTAL;
@@ -374,16 +520,8 @@ void SdlRenderer::copy(const engine::Texture& texture, bool transpose, const SDL
     if (toWorld.d < 0.0f) {
         flip |= SDL_FLIP_VERTICAL;
     }
-    const bool replaces = uploaded->opaque && modulate.a == 255;
-    if (replaces && coversOutput(to)) {
-        clearPending_ = false;
-    }
-    clearIfPending();
-    SDL_SetTextureColorMod(uploaded->texture, modulate.r, modulate.g, modulate.b);
-    SDL_SetTextureAlphaMod(uploaded->texture, modulate.a);
-    SDL_SetTextureBlendMode(uploaded->texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, uploaded->texture, &part, &to, 0.0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    addCopy(uploaded->texture, part, to, static_cast<SDL_RendererFlip>(flip), modulate,
+            uploaded->opaque && modulate.a == 255);
 }
 
 void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect& source,
@@ -424,14 +562,6 @@ void SdlRenderer::drawTexture(const engine::Texture& texture, const engine::Rect
     }
 }
 
-namespace {
-
-std::uint32_t bitsOf(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
-
-} // namespace
-
 bool SdlRenderer::drawSteadyCopy(const engine::Texture& texture, const engine::Rect& source,
                                  const engine::Rect& uv, const engine::AffineTransform& toWorld,
                                  engine::Color4B tint) {
@@ -451,19 +581,35 @@ bool SdlRenderer::drawSteadyCopy(const engine::Texture& texture, const engine::R
     }
     placed.lastFrame = frame_;
     if (placed.texture == nullptr &&
-        (placed.frames < kSteadyFramesBeforeResize ||
-         !makeSteadyCopy(placed, texture, uv, source.size, toWorld, tint))) {
+        !makeSteadyCopy(placed, texture, uv, source.size, toWorld, tint)) {
         return false;
     }
-    flush();
-    clearIfPending();
-    SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.at);
+    addCopy(placed.texture, {0, 0, placed.at.w, placed.at.h},
+            {static_cast<float>(placed.at.x), static_cast<float>(placed.at.y),
+             static_cast<float>(placed.at.w), static_cast<float>(placed.at.h)},
+            SDL_FLIP_NONE, {255, 255, 255, 255}, false);
+    calls_.back().pixelForPixel = true;
     return true;
 }
 
-// Drawn with the very triangles the item would be drawn with, moved by whole output pixels,
-// by a software renderer of its own into a transparent image without blending, so that copying
-// that image over the frame later blends the same texels into the same pixels.
+namespace {
+
+// Made transparent with plain stores: SDL's fill writes past the caches, and the painter and
+// then the copy of the picture would read every pixel of it back from memory.
+void clearPicture(SDL_Surface& image) {
+    auto* rows = static_cast<std::uint8_t*>(image.pixels);
+    for (int y = 0; y < image.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * image.pitch);
+        std::fill_n(row, image.w, 0u);
+    }
+}
+
+} // namespace
+
+// Painted with the very triangles the item would be drawn with, moved by whole output pixels,
+// into a transparent image without blending, so that copying that image over the frame later
+// blends the same texels into the same pixels.
 bool SdlRenderer::makeSteadyCopy(Placed& placed, const engine::Texture& texture,
                                  const engine::Rect& uv, engine::Size size,
                                  const engine::AffineTransform& toWorld, engine::Color4B tint) {
@@ -479,9 +625,48 @@ bool SdlRenderer::makeSteadyCopy(Placed& placed, const engine::Texture& texture,
     }
     const int width = right - left;
     const int height = bottom - top;
-    SDL_Surface* image =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* painter = image != nullptr ? SDL_CreateSoftwareRenderer(image) : nullptr;
+    const float dx = static_cast<float>(left);
+    const float dy = static_cast<float>(top);
+    const SDL_Color color = toSdl(tint);
+    const auto corner = [&](engine::Vec2 at, SDL_FPoint texel) {
+        const SDL_FPoint out = toOutput(toWorld.apply(at));
+        return SDL_Vertex{{out.x - dx, out.y - dy}, color, texel};
+    };
+    const SDL_Vertex corners[] = {corner({0.0f, 0.0f}, {uv.minX(), uv.maxY()}),
+                                  corner({size.width, 0.0f}, {uv.maxX(), uv.maxY()}),
+                                  corner({size.width, size.height}, {uv.maxX(), uv.minY()}),
+                                  corner({0.0f, size.height}, {uv.minX(), uv.minY()})};
+    const int order[] = {0, 1, 2, 0, 2, 3};
+    SDL_Texture* picture = pictureOfSize(width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (picture == nullptr || SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) {
+        keepSparePicture(picture);
+        return false;
+    }
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+    bool drawn = false;
+    if (image != nullptr) {
+        clearPicture(*image);
+        drawn = paintTriangles(texture, corners, order, image) ||
+                paintWithSdl(texture, corners, order, image);
+        SDL_FreeSurface(image);
+    }
+    SDL_UnlockTexture(picture);
+    if (!drawn) {
+        keepSparePicture(picture);
+        return false;
+    }
+    placed.texture = picture;
+    placed.at = {left, top, width, height};
+    return true;
+}
+
+// What the painter leaves to SDL, painted by a software renderer of its own.
+bool SdlRenderer::paintWithSdl(const engine::Texture& texture, std::span<const SDL_Vertex> corners,
+                               std::span<const int> order, SDL_Surface* image) {
+    SDL_Renderer* painter = SDL_CreateSoftwareRenderer(image);
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(texture.getPixels().data()), texture.getPixelsWide(),
         texture.getPixelsHigh(), 32, texture.getPixelsWide() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -490,41 +675,18 @@ bool SdlRenderer::makeSteadyCopy(Placed& placed, const engine::Texture& texture,
                                      : nullptr;
     bool drawn = false;
     if (sourceTexture != nullptr) {
-        SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(painter, 0, 0, 0, 0);
-        SDL_RenderClear(painter);
-        const float dx = static_cast<float>(left);
-        const float dy = static_cast<float>(top);
-        const SDL_Color color = toSdl(tint);
-        const auto corner = [&](engine::Vec2 at, SDL_FPoint texel) {
-            const SDL_FPoint out = toOutput(toWorld.apply(at));
-            return SDL_Vertex{{out.x - dx, out.y - dy}, color, texel};
-        };
-        const SDL_Vertex corners[] = {corner({0.0f, 0.0f}, {uv.minX(), uv.maxY()}),
-                                      corner({size.width, 0.0f}, {uv.maxX(), uv.maxY()}),
-                                      corner({size.width, size.height}, {uv.maxX(), uv.minY()}),
-                                      corner({0.0f, size.height}, {uv.minX(), uv.minY()})};
-        const int order[] = {0, 1, 2, 0, 2, 3};
         SDL_SetTextureBlendMode(sourceTexture, SDL_BLENDMODE_NONE);
-        drawn = SDL_RenderGeometry(painter, sourceTexture, corners, 4, order, 6) == 0;
+        drawn = SDL_RenderGeometry(painter, sourceTexture, corners.data(),
+                                   static_cast<int>(corners.size()), order.data(),
+                                   static_cast<int>(order.size())) == 0;
         SDL_RenderFlush(painter);
-    }
-    SDL_Texture* copy = drawn ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
-    if (sourceTexture != nullptr) {
         SDL_DestroyTexture(sourceTexture);
     }
     if (painter != nullptr) {
         SDL_DestroyRenderer(painter);
     }
     SDL_FreeSurface(source);
-    SDL_FreeSurface(image);
-    if (copy == nullptr) {
-        return false;
-    }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    placed.texture = copy;
-    placed.at = {left, top, width, height};
-    return true;
+    return drawn;
 }
 
 void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform& rectToWorld,
@@ -541,22 +703,117 @@ void SdlRenderer::drawSolidRect(engine::Size size, const engine::AffineTransform
     if (isOffOutput(rect)) {
         return;
     }
-    flush();
-    if (color.a == 255 && coversOutput(rect)) {
-        clearPending_ = false;
-    }
-    clearIfPending();
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    Call call;
+    call.kind = Call::Kind::Fill;
+    call.to = rect;
+    call.color = toSdl(color);
+    call.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    call.bounds = pixelsTouched(rect);
+    call.replaced = color.a == 255 ? pixelsReplaced(rect) : SDL_Rect{};
+    const std::uint32_t words[] = {static_cast<std::uint32_t>(call.kind),
+                                   bitsOf(rect.x),
+                                   bitsOf(rect.y),
+                                   bitsOf(rect.w),
+                                   bitsOf(rect.h),
+                                   packed(call.color),
+                                   static_cast<std::uint32_t>(call.blend)};
+    addCall(call, words);
 }
 
-void SdlRenderer::flush() {
+namespace {
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.w > 0 && outer.h > 0 && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+} // namespace
+
+// The last call that replaces the whole of `area`: nothing before it shows there. The
+// number of calls when there is none, and the clear shows where nothing is drawn.
+std::size_t SdlRenderer::firstCallSeenIn(const SDL_Rect& area) const {
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+        if (contains(calls_[i].replaced, area)) {
+            return i;
+        }
+    }
+    return calls_.size();
+}
+
+// Every call, or, with `clip`, every call that touches it, clipped to it, from the last one
+// that hides everything before it; the clear first where none does. Besides saving the work,
+// leaving out the clear keeps SDL's fill, which writes past the processor's caches, from
+// making every copy over it read its pixels back from memory.
+void SdlRenderer::drawCalls(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    const SDL_Rect whole{0, 0, static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)};
+    std::size_t first = firstCallSeenIn(clip != nullptr ? *clip : whole);
+    if (first == calls_.size()) {
+        first = 0;
+        SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b,
+                               clearColor_.a);
+        if (clip != nullptr) {
+            // A clear would ignore the clip.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, clip);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
+    }
+    for (std::size_t i = first; i < calls_.size(); ++i) {
+        if (clip == nullptr || SDL_HasIntersection(&calls_[i].bounds, clip)) {
+            makeCall(calls_[i]);
+        }
+    }
+    flushTriangles();
+    batchTexture_ = nullptr;
+}
+
+void SdlRenderer::makeCall(const Call& call) {
+    if (call.kind == Call::Kind::Triangles) {
+        if (call.texture != batchTexture_) {
+            flushTriangles();
+            batchTexture_ = call.texture;
+        }
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(),
+                         callVertices_.begin() + static_cast<std::ptrdiff_t>(call.firstVertex),
+                         callVertices_.begin() +
+                             static_cast<std::ptrdiff_t>(call.firstVertex + call.vertexCount));
+        if (call.vertexCount == 4) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) {
+                indices_.push_back(first + corner);
+            }
+        } else {
+            for (const int corner : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) {
+                indices_.push_back(first + corner);
+            }
+        }
+        return;
+    }
+    flushTriangles();
+    if (call.kind == Call::Kind::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, call.blend);
+        SDL_SetRenderDrawColor(renderer_, call.color.r, call.color.g, call.color.b, call.color.a);
+        SDL_RenderFillRectF(renderer_, &call.to);
+        return;
+    }
+    SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+    SDL_SetTextureAlphaMod(call.texture, call.color.a);
+    SDL_SetTextureBlendMode(call.texture, call.blend);
+    if (call.pixelForPixel) {
+        const SDL_Rect to{static_cast<int>(call.to.x), static_cast<int>(call.to.y),
+                          static_cast<int>(call.to.w), static_cast<int>(call.to.h)};
+        SDL_RenderCopy(renderer_, call.texture, &call.from, &to);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, call.texture, &call.from, &call.to, 0.0, nullptr, call.flip);
+}
+
+void SdlRenderer::flushTriangles() {
     if (indices_.empty()) {
         return;
     }
-    clearIfPending();
     // Copies may have left their tint and blending on the texture; here the vertices tint.
     if (batchTexture_ != nullptr) {
         SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
@@ -573,14 +830,112 @@ void SdlRenderer::flush() {
     indices_.clear();
 }
 
+bool SdlRenderer::makeCanvas(int width, int height) {
+    const Uint32 format = opaqueFormat_;
+    if (canvas_ != nullptr && canvasWidth_ == width && canvasHeight_ == height &&
+        canvasFormat_ == format) {
+        return true;
+    }
+    if (canvas_ != nullptr) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (canvas_ == nullptr) {
+        log_.logf("frames are drawn whole: no picture of the output to keep (%s)", SDL_GetError());
+        keepsCanvas_ = false;
+        return false;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    canvasFormat_ = format;
+    canvasFresh_ = true;
+    return true;
+}
+
+// The frame's own clear stays within the viewport, or is left out under an opaque image; the
+// bars around a smaller viewport are cleared on the window itself.
+void SdlRenderer::clearBars() {
+    if (!barsShown_) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawFrame() {
+    const int width = static_cast<int>(outputWidth_);
+    const int height = static_cast<int>(outputHeight_);
+    if (keepsCanvas_ && makeCanvas(width, height) && SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+        log_.logf("frames are drawn whole: the picture of the output cannot be drawn on (%s)",
+                  SDL_GetError());
+        keepsCanvas_ = false;
+    }
+    if (!keepsCanvas_ || canvas_ == nullptr) {
+        clearBars();
+        drawCalls(nullptr);
+        redrawnShare_ = 1.0;
+        return;
+    }
+    const bool sameClear = clearColor_.r == lastClearColor_.r &&
+                           clearColor_.g == lastClearColor_.g &&
+                           clearColor_.b == lastClearColor_.b && clearColor_.a == lastClearColor_.a;
+    const SDL_Rect whole{0, 0, width, height};
+    const std::vector<SDL_Rect> changed = canvasFresh_ || !sameClear
+                                              ? std::vector<SDL_Rect>{whole}
+                                              : changedRegions(lastDrawn_, drawn_, width, height);
+    long long area = 0;
+    for (const SDL_Rect& region : changed) {
+        const bool all = SDL_RectEquals(&region, &whole) == SDL_TRUE;
+        drawCalls(all ? nullptr : &region);
+        area += static_cast<long long>(region.w) * region.h;
+    }
+    redrawnShare_ = static_cast<double>(area) / (static_cast<double>(width) * height);
+    canvasFresh_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clearBars();
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+}
+
 void SdlRenderer::endFrame() {
-    flush();
-    clearIfPending();
-    batchTexture_ = nullptr;
+    drawFrame();
+    lastClearColor_ = clearColor_;
+    std::swap(drawn_, lastDrawn_);
     if (!screenshotPath_.empty()) {
         saveRequestedScreenshot();
     }
     SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* SdlRenderer::captureRedrawnWhole() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* whole =
+        SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (whole == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* output = nullptr;
+    if (SDL_SetRenderTarget(renderer_, whole) == 0) {
+        drawCalls(nullptr);
+        output = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (output != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                      output->pixels, output->pitch) != 0) {
+            SDL_FreeSurface(output);
+            output = nullptr;
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    SDL_DestroyTexture(whole);
+    return output;
 }
 
 void SdlRenderer::saveRequestedScreenshot() {

@@ -54,6 +54,8 @@ protected:
         log_.setEchoToStderr(false);
         renderer_ =
             std::make_unique<SdlRenderer>(sdl_, design, log_, [this] { return cacheCount_; });
+        // As the front end tells it the window's format.
+        renderer_->setOutputFormat(target_->format->format);
     }
 
     // A texture whose rows, from the top, have the given colours.
@@ -75,6 +77,26 @@ protected:
         const auto* row = static_cast<const std::uint8_t*>(target_->pixels) + y * target_->pitch;
         const std::uint8_t* p = row + x * 4;
         return {p[0], p[1], p[2]};
+    }
+
+    // Bytes in which the output, mended from earlier frames, differs from the last frame drawn
+    // whole from nothing; -1 when either cannot be read.
+    int mendedDifferingFromWhole() const {
+        SDL_Surface* shown = renderer_->captureOutput();
+        SDL_Surface* whole = renderer_->captureRedrawnWhole();
+        int differing = -1;
+        if (shown != nullptr && whole != nullptr && shown->pitch == whole->pitch &&
+            shown->h == whole->h) {
+            differing = 0;
+            const auto* a = static_cast<const std::uint8_t*>(shown->pixels);
+            const auto* b = static_cast<const std::uint8_t*>(whole->pixels);
+            for (int i = 0; i < shown->pitch * shown->h; ++i) {
+                differing += a[i] != b[i];
+            }
+        }
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(whole);
+        return differing;
     }
 
     static void expectNear(Pixel got, Pixel want, int tolerance = 3) {
@@ -385,6 +407,51 @@ TEST_F(SdlRendererTest, WhatNoItemCoversShowsTheClearColourEveryFrame) {
     renderer_->beginFrame();
     renderer_->endFrame();
     expectNear(at(95, 95), {10, 20, 30});
+}
+
+// What an opaque image covers is drawn from it on, with nothing before it and no clear; only
+// where it surely covers: SDL cuts an edge inside a pixel to a whole one, and around the image
+// what is below shows. A dot crossing the edges of such images, copied as they are, scaled,
+// and from ready-made copies, leaves the mended output as a frame drawn whole shows it.
+TEST_F(SdlRendererTest, AnOpaqueImageHidesWhatIsDrawnBeforeItAndNothingAroundIt) {
+    makeOutput(100, 100, {100, 100});
+    renderer_->setClearColor({10, 20, 30, 255});
+    Texture* green = stripes(100, std::vector<Color4B>(50, {0, 255, 0, 255}));
+    Texture* blue = stripes(40, std::vector<Color4B>(40, kBlue));
+    Texture* wideBlue = stripes(42, std::vector<Color4B>(40, kBlue));
+    Texture* dot = stripes(6, std::vector<Color4B>(6, {255, 255, 255, 160}));
+    struct Square {
+        Texture* texture;
+        float scale;
+        int rightColumn;
+        Pixel atRightColumn;
+    };
+    // 39.6 pixels wide from 30.5 on: SDL's copy ends at 69, short of its edge at 70.1. Shrunk
+    // to 38, the image is copied from one made at that size, from 31 to 69.
+    const Square squares[] = {{blue, 1.0f, 69, {0, 0, 255}},
+                              {wideBlue, 0.99f, 69, {10, 20, 30}},
+                              {blue, 0.95f, 68, {0, 0, 255}}};
+    for (const Square& square : squares) {
+        SCOPED_TRACE(square.scale);
+        for (int frame = 0; frame < 120; ++frame) {
+            renderer_->beginFrame();
+            renderer_->drawTexture(*green, {0, 0, 100, 50}, {}, kWhite);
+            renderer_->drawTexture(*dot, {0, 0, 6, 6}, {1, 0, 0, 1, 50.0f, 35.0f}, kWhite);
+            renderer_->drawTexture(*square.texture, {0, 0, 40, 40},
+                                   {square.scale, 0, 0, square.scale, 30.5f, 30.25f}, kWhite);
+            const float across = 20.0f + static_cast<float>(frame) * 0.5f;
+            renderer_->drawTexture(*dot, {0, 0, 6, 6}, {1, 0, 0, 1, across, 52.0f}, kWhite);
+            renderer_->endFrame();
+            ASSERT_EQ(mendedDifferingFromWhole(), 0) << "frame " << frame;
+        }
+        // Where the dot has been: the green below the square's left, the clear above it, the
+        // square itself, and the column at its right edge.
+        expectNear(at(28, 62), {0, 255, 0});
+        expectNear(at(28, 45), {10, 20, 30});
+        expectNear(at(50, 45), {0, 0, 255});
+        expectNear(at(square.rightColumn, 45), square.atRightColumn);
+        expectNear(at(square.rightColumn + 1, 45), {10, 20, 30});
+    }
 }
 
 TEST_F(SdlRendererTest, ScreenshotsHoldTheOutputPixelForPixel) {

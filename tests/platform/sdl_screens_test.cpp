@@ -24,12 +24,21 @@
 #include "screens/GameOver.h"
 #define KB_HAVE_RESULT_SCREEN 1
 #endif
+#include "engine/director/TransitionFade.h"
+#include "platform/headless/HeadlessScript.h"
+#include "screens/GameOverPopUp.h"
+#include "screens/LevelScreen.h"
+#include "screens/MainScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -93,9 +102,70 @@ protected:
         return file;
     }
 
+    // Bytes in which the output, mended from earlier frames, differs from the same frame drawn
+    // whole from nothing.
+    int keptPartsDifferingFromWhole() const {
+        platform::SdlRenderer* renderer = frontEnd_->renderer();
+        SDL_Surface* shown = renderer->captureOutput();
+        SDL_Surface* whole = renderer->captureRedrawnWhole();
+        int differing = -1;
+        if (shown != nullptr && whole != nullptr && shown->h == whole->h &&
+            shown->pitch == whole->pitch) {
+            differing = 0;
+            const auto* a = static_cast<const std::uint8_t*>(shown->pixels);
+            const auto* b = static_cast<const std::uint8_t*>(whole->pixels);
+            for (int i = 0; i < shown->pitch * shown->h; ++i) {
+                differing += a[i] != b[i];
+            }
+        }
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(whole);
+        return differing;
+    }
+
+    // Runs `frames` frames, tapping where `taps` says (design points by frame), and holds every
+    // fourth frame and the last to what drawing it whole shows.
+    void expectKeptPartsRight(const std::string& what, int frames,
+                              const std::map<long, engine::Vec2>& taps = {}) {
+        SCOPED_TRACE(what);
+        engine::Director* director = engine::Director::getInstance();
+        engine::GLView* view = director->getOpenGLView();
+        double redrawn = 0.0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (const auto tap = taps.find(frame); tap != taps.end()) {
+                const engine::Vec2 at{tap->second.x, 768.0f - tap->second.y};
+                view->handleTouchBegan(0, at);
+                view->handleTouchEnded(0, at);
+            }
+            director->mainLoop();
+            redrawn += frontEnd_->renderer()->getRedrawnShare();
+            if (frame % 4 == 3 || frame == frames - 1) {
+                ASSERT_EQ(keptPartsDifferingFromWhole(), 0) << "frame " << frame;
+            }
+        }
+        // Most of each frame was kept, not drawn again.
+        EXPECT_LT(redrawn / frames, 0.5);
+    }
+
     fs::path dir_;
     std::unique_ptr<platform::SdlFrontEnd> frontEnd_;
 };
+
+// The taps of a stored script by the frame they fall on.
+std::map<long, engine::Vec2> scriptTaps(const std::string& file) {
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::map<long, engine::Vec2> taps;
+    long frame = 0;
+    for (const platform::ScriptCommand& command : platform::parseScript(text).commands) {
+        frame = command.when == platform::ScriptCommand::When::AtFrame ? command.frame
+                                                                       : frame + command.frame;
+        if (command.kind == platform::ScriptCommand::Kind::Tap) {
+            taps[frame] = command.point;
+        }
+    }
+    return taps;
+}
 
 TEST_F(SdlScreensTest, PlaySceneOfLevelEightShowsTheBallWhereItsRecordPutsIt) {
     // The level's help page has been seen before, so the layout is in full view.
@@ -159,6 +229,32 @@ TEST_F(SdlScreensTest, WinScreenIsDrawnAndDiffersFromThePlayScene) {
     expectPlainlyDrawn(won);
     EXPECT_GT(difference(play, won), 0.1);
 #endif
+}
+
+// Only the parts of a frame that changed are drawn again; on every screen, through the fades
+// between them, and on a level with gears, a magnet and a key played to its end, the output
+// must be what drawing each frame whole would show.
+TEST_F(SdlScreensTest, FramesMendedFromEarlierOnesShowWhatWholeFramesShow) {
+    engine::Director* director = engine::Director::getInstance();
+    director->getKeyValueStore().setBoolForKey("help1", true);
+#ifdef KB_HAVE_SPLASH
+    director->runWithScene(testSplash::createScene());
+    expectKeptPartsRight("splash", 40);
+#endif
+    director->replaceScene(engine::TransitionFade::create(0.5f, MainScreen::createScene()));
+    expectKeptPartsRight("title", 90);
+    director->replaceScene(LevelScreen::createScene());
+    expectKeptPartsRight("level selection", 60);
+    WhichLevel = 92;
+    director->replaceScene(Game::createScene());
+    expectKeptPartsRight("level 92 played", 400,
+                         scriptTaps(KB_LEVELS_DIR "/level092_three_stars.txt"));
+#ifdef KB_HAVE_RESULT_SCREEN
+    director->replaceScene(engine::TransitionFade::create(0.5f, GameOver::createScene(3)));
+    expectKeptPartsRight("won", 90);
+#endif
+    director->replaceScene(GameOverPopUp::createScene(0));
+    expectKeptPartsRight("lost", 60);
 }
 
 } // namespace
