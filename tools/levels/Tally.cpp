@@ -157,8 +157,16 @@ std::string describeDesign(int level, const Design& design) {
 
 std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
                                           bool sampleStartSetUps) {
+    return playStoredScripts(stage, levelsDir, sampleStartSetUps, TableShard{});
+}
+
+std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
+                                          bool sampleStartSetUps, TableShard share) {
     std::vector<StoredPlay> plays;
     for (int level = 1; level <= levelCount; ++level) {
+        if (!share.holds(level)) {
+            continue;
+        }
         const LevelLayout* layout = findLevelLayout(level);
         const std::filesystem::path file = scriptFile(levelsDir, level);
         if (layout == nullptr || !std::filesystem::exists(file)) {

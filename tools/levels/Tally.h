@@ -27,6 +27,16 @@ struct StoredPlay {
 std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
                                           bool sampleStartSetUps);
 
+// One of `shards` equal shares of those levels (every shards-th level from shard + 1), so that
+// several processes can play the table's levels side by side.
+struct TableShard {
+    int shard = 0;
+    int shards = 1;
+    bool holds(int level) const { return (level - 1) % shards == shard; }
+};
+std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
+                                          bool sampleStartSetUps, TableShard share);
+
 // The mean difficulty of each page of the level selection that has a level played.
 struct PageMean {
     int page = 0;

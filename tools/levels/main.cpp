@@ -28,8 +28,13 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace leveltools;
 
@@ -551,6 +556,78 @@ int modelSolveCommand(LevelStage& stage, int only) {
     return 0;
 }
 
+// One child's share of the table, written as a table of its own; 2 when the assets are missing.
+int playTableShare(TableShard share, const std::filesystem::path& file) {
+    try {
+        LevelStage stage(KB_ASSETS_DIR);
+        std::ofstream(file) << levelTableText(playStoredScripts(stage, levelsDir, true, share));
+        return 0;
+    } catch (const MissingAssets& missing) {
+        if (share.shard == 0) {
+            std::cerr << "kb_levels: " << missing.what() << "\n";
+        }
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "kb_levels: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+// The table samples every level's start set-ups, the slowest thing the tools do, so the levels
+// are shared among child processes, each with a play stage of its own; each writes the table of
+// its share, and their rows are read back and put in order. The status is the worst child's.
+int playTableLevelsSideBySide(std::vector<StoredPlay>& plays) {
+    const int shards = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    char pattern[] = "/tmp/kb-levels-table-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        std::cerr << "kb_levels: no scratch directory for the table\n";
+        return 1;
+    }
+    const std::filesystem::path scratch = pattern;
+    const auto shardFile = [&](int shard) { return scratch / ("share" + std::to_string(shard)); };
+    std::vector<pid_t> children;
+    for (int shard = 0; shard < shards; ++shard) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::_Exit(playTableShare(TableShard{shard, shards}, shardFile(shard)));
+        }
+        children.push_back(child);
+    }
+    int worst = 0;
+    for (const pid_t child : children) {
+        int status = 0;
+        const bool ended = ::waitpid(child, &status, 0) == child && WIFEXITED(status);
+        worst = std::max(worst, ended ? WEXITSTATUS(status) : 1);
+    }
+    for (int shard = 0; worst == 0 && shard < shards; ++shard) {
+        std::ifstream in(shardFile(shard));
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (StoredPlay& play : readLevelTable(text.str())) {
+            plays.push_back(std::move(play));
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    std::sort(plays.begin(), plays.end(),
+              [](const StoredPlay& a, const StoredPlay& b) { return a.level < b.level; });
+    return worst;
+}
+
+int tableCommand(const char* file) {
+    std::vector<StoredPlay> plays;
+    if (const int status = playTableLevelsSideBySide(plays); status != 0) {
+        return status;
+    }
+    const std::string text = levelTableText(plays);
+    if (file != nullptr) {
+        std::ofstream(file) << text;
+    } else {
+        std::cout << text;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -590,6 +667,9 @@ int main(int argc, char** argv) {
     if (!playsAll && !(playsOneLevel && argc > 2)) {
         return usage();
     }
+    if (command == "table") {
+        return tableCommand(argc > 2 ? argv[2] : nullptr);
+    }
     std::unique_ptr<LevelStage> made;
     try {
         made = std::make_unique<LevelStage>(KB_ASSETS_DIR);
@@ -598,15 +678,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     LevelStage& stage = *made;
-    if (command == "table") {
-        const std::string text = levelTable(stage, levelsDir);
-        if (argc > 2) {
-            std::ofstream(argv[2]) << text;
-        } else {
-            std::cout << text;
-        }
-        return 0;
-    }
     if (command == "curve") {
         const CurveReport curve = judgeCurve(playStoredScripts(stage, levelsDir, false));
         std::cout << curveText(curve);
