@@ -88,7 +88,6 @@ RedesignGoal gearRepairGoal(int level) {
     goal.inFlightNeeded = 0;
     goal.minEncounters = 0;
     goal.minShareMet = 0.0;
-    goal.fewerStarsRoute = false;
     return goal;
 }
 
