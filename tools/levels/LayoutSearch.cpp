@@ -82,7 +82,7 @@ RedesignGoal redesignGoalFor(int level) {
     return goal;
 }
 
-RedesignGoal gearRepairGoal(int level) {
+RedesignGoal standingRulesGoal(int level) {
     RedesignGoal goal = redesignGoalFor(level);
     goal.tolerance = 10.0;
     goal.inFlightNeeded = 0;

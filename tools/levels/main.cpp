@@ -38,7 +38,7 @@ int usage() {
            "       kb_levels check N [FILE]   judge level N's stored script (or FILE)\n"
            "       kb_levels design N [--seed S] [--tries K] [--target X] [--in-flight K]\n"
            "                 [--max-in-flight K] [--write | --dir DIR]\n"
-           "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only] [--verbose] [--write]\n"
+           "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only] [--standing-rules] [--verbose] [--write]\n"
            "                 move level N's pieces toward its place on the difficulty curve\n"
            "       kb_levels tally            the whole-game budgets over the records present\n"
            "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n";
@@ -368,6 +368,7 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     bool write = false;
     bool verbose = false;
     bool relaxed = false;
+    bool standingRules = false;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -383,6 +384,8 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             relaxed = true;
         } else if (arg == "--gears-only") {
             options.gearsOnly = true;
+        } else if (arg == "--standing-rules") {
+            standingRules = true;
         } else {
             return usage();
         }
@@ -391,7 +394,7 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     if (start == nullptr) {
         return 2;
     }
-    const RedesignGoal goal = options.gearsOnly ? gearRepairGoal(level)
+    const RedesignGoal goal = options.gearsOnly || standingRules ? standingRulesGoal(level)
                               : relaxed         ? relaxedGoal(redesignGoalFor(level))
                                                 : redesignGoalFor(level);
     std::string log;

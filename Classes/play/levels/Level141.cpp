@@ -6,7 +6,7 @@ using engine::Vec2;
 constinit const LevelLayout level141 = {
     .ball = {700, 80},
     .goal = {220, 300},
-    .stars = {Vec2{700, 520}, Vec2{100, 300}, Vec2{220, 410}},
+    .stars = {Vec2{820, 80}, Vec2{100, 300}, Vec2{220, 410}},
     .players =
         {
             {0, {940, 80}, 315},
@@ -25,7 +25,7 @@ constinit const LevelLayout level141 = {
     .blocker = Vec2{460, 520},
     .gears =
         {
-            {GearSlot::First, {580, 300}, GearSwing{SwingAxis::X, -250, 2}},
-            {GearSlot::Second, {340, 190}, GearSwing{SwingAxis::X, -250, 3}},
+            {GearSlot::First, {460, 190}, GearSwing{SwingAxis::X, -250, 2}},
+            {GearSlot::Second, {820, 300}, GearSwing{SwingAxis::X, -250, 3}},
         },
 };
