@@ -83,13 +83,12 @@ RedesignGoal redesignGoalFor(int level) {
     return goal;
 }
 
-RedesignGoal gearRepairGoal(int level) {
+RedesignGoal standingRulesGoal(int level) {
     RedesignGoal goal = redesignGoalFor(level);
     goal.tolerance = 10.0;
     goal.inFlightNeeded = 0;
     goal.minEncounters = 0;
     goal.minShareMet = 0.0;
-    goal.fewerStarsRoute = false;
     return goal;
 }
 

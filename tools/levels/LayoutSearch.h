@@ -41,9 +41,10 @@ RedesignGoal redesignGoalFor(int level);
 // a route with fewer stars) stay.
 RedesignGoal relaxedGoal(RedesignGoal goal);
 
-// For a level whose gears hide other pieces: any three-star route at all, with the gears and
-// stars moved alone.
-RedesignGoal gearRepairGoal(int level);
+// Only the rules every level keeps wherever it stands on the curve (its pieces and gears in
+// sight, a simpler route, a rework new on its source's board): for a level that cannot reach its
+// place on the curve but must still be mended.
+RedesignGoal standingRulesGoal(int level);
 
 // How a layout plays on the model, and how far it is from its goal.
 struct LayoutVerdict {

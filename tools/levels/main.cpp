@@ -57,7 +57,7 @@ int usage(std::ostream& out = std::cerr, int status = 2) {
            "       kb_levels judge N          level N's record against its place on the curve, on\n"
            "                                  the model of the rules\n"
            "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only]\n"
-           "                 [--verbose] [--write]\n"
+           "                 [--standing-rules] [--verbose] [--write]\n"
            "                                  move level N's pieces toward its place on the curve\n"
            "       kb_levels model [N] [--shifts]  the model of the rules against the real game\n"
            "       kb_levels modelsolve [N]   the model's easiest three-star route of level N\n"
@@ -400,6 +400,7 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     bool write = false;
     bool verbose = false;
     bool relaxed = false;
+    bool standingRules = false;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -415,6 +416,8 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             relaxed = true;
         } else if (arg == "--gears-only") {
             options.gearsOnly = true;
+        } else if (arg == "--standing-rules") {
+            standingRules = true;
         } else {
             return usage();
         }
@@ -423,9 +426,9 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     if (start == nullptr) {
         return 2;
     }
-    const RedesignGoal goal = options.gearsOnly ? gearRepairGoal(level)
-                              : relaxed         ? relaxedGoal(redesignGoalFor(level))
-                                                : redesignGoalFor(level);
+    const RedesignGoal goal = options.gearsOnly || standingRules ? standingRulesGoal(level)
+                              : relaxed ? relaxedGoal(redesignGoalFor(level))
+                                        : redesignGoalFor(level);
     std::string log;
     const std::vector<FoundLayout> found =
         searchLayouts(level, *start, goal, options, verbose ? &log : nullptr);

@@ -2,31 +2,32 @@
 
 using engine::Vec2;
 
-// 10 taps, 3 of them during the flight, and 19 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 1 of them during the flight, 6 encounters on the
+// three-star route.
 constinit const LevelLayout level057 = {
-    .ball = {820, 630},
-    .goal = {100, 80},
-    .stars = {Vec2{580, 410}, Vec2{220, 630}, Vec2{100, 520}},
+    .ball = {220, 410},
+    .goal = {460, 80},
+    .stars = {Vec2{100, 520}, Vec2{460, 520}, Vec2{220, 630}},
     .players =
         {
-            {0, {100, 410}, 135},
+            {0, {100, 410}, 225},
             {1, {100, 630}, 135},
-            {2, {460, 410}, 225},
-            {3, {460, 80}, 315},
-            {4, {220, 80}, 225},
-            {5, {460, 630}, 315},
+            {2, {460, 630}, 135},
+            {3, {460, 410}, 225},
+            {4, {100, 80}, 225},
+            {5, {940, 630}, 225},
         },
     .obstacles =
         {
-            {0, {700, 410}},
-            {1, {340, 630}},
-            {2, {820, 190}},
+            {0, {580, 410}},
+            {1, {220, 190}},
+            {2, {340, 300}},
         },
     .opponents =
         {
-            {.index = 0, .position = {220, 190}},
-            {.index = 1, .position = {820, 520}},
-            {.index = 2, .position = {580, 190}},
+            {.index = 0, .position = {940, 190}},
+            {.index = 1, .position = {340, 410}},
+            {.index = 2, .position = {580, 630}},
         },
-    .gate = GatePlacement{.gate = {220, 410}, .toggleSwitch = {340, 410}},
+    .gate = GatePlacement{.gate = {460, 300}, .toggleSwitch = {340, 630}},
 };

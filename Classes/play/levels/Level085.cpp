@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 11 taps, 6 of them during the flight, and 11 encounters on the three-star route.
+// Designed with the level tools: 9 taps, 4 of them during the flight, 11 encounters on the
+// three-star route.
 constinit const LevelLayout level085 = {
     .ball = {100, 300},
     .goal = {940, 630},
-    .stars = {Vec2{220, 80}, Vec2{460, 190}, Vec2{820, 300}},
+    .stars = {Vec2{820, 410}, Vec2{820, 300}, Vec2{940, 410}},
     .players =
         {
             {0, {100, 190}, 225},
@@ -27,6 +28,6 @@ constinit const LevelLayout level085 = {
     .key = Vec2{220, 190},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

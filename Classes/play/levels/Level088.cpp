@@ -2,18 +2,19 @@
 
 using engine::Vec2;
 
-// 12 taps, 5 of them during the flight, and 15 encounters on the three-star route.
+// Designed with the level tools: 8 taps, 6 of them during the flight, 8 encounters on the
+// three-star route.
 constinit const LevelLayout level088 = {
     .ball = {100, 300},
-    .goal = {940, 300},
-    .stars = {Vec2{220, 80}, Vec2{460, 300}, Vec2{580, 520}},
+    .goal = {940, 80},
+    .stars = {Vec2{460, 410}, Vec2{580, 520}, Vec2{580, 80}},
     .players =
         {
-            {0, {340, 520}, 135},
-            {1, {340, 300}, 135},
-            {2, {460, 520}, 315},
-            {3, {100, 80}, 315},
-            {4, {460, 80}, 135},
+            {0, {340, 300}, 135},
+            {1, {340, 520}, 135},
+            {2, {460, 520}, 225},
+            {3, {460, 80}, 135},
+            {4, {340, 80}, 135},
         },
     .obstacles =
         {
@@ -21,13 +22,13 @@ constinit const LevelLayout level088 = {
         },
     .opponents =
         {
-            {.index = 0, .position = {580, 410}},
-            {.index = 1, .position = {820, 190}},
-            {.index = 2, .position = {220, 630}},
-            {.index = 3, .position = {940, 410}},
+            {.index = 0, .position = {340, 630}},
+            {.index = 1, .position = {460, 630}},
+            {.index = 2, .position = {340, 190}},
+            {.index = 3, .position = {100, 410}},
         },
-    .gate = GatePlacement{.gate = {220, 80}, .toggleSwitch = {460, 410}},
-    .key = Vec2{220, 300},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {220, 300}},
+    .key = Vec2{460, 300},
     .gears =
         {
             {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 1}},

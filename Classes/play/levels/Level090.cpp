@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 9 taps, 6 of them during the flight, and 14 encounters on the three-star route.
+// Designed with the level tools: 7 taps, 2 of them during the flight, 14 encounters on the
+// three-star route.
 constinit const LevelLayout level090 = {
     .ball = {820, 410},
     .goal = {340, 80},
-    .stars = {Vec2{700, 410}, Vec2{460, 630}, Vec2{700, 520}},
+    .stars = {Vec2{580, 630}, Vec2{460, 630}, Vec2{700, 520}},
     .players =
         {
             {0, {340, 410}, 225},
@@ -26,7 +27,7 @@ constinit const LevelLayout level090 = {
     .key = Vec2{340, 300},
     .gears =
         {
-            {GearSlot::First, {340, 190}, GearSwing{SwingAxis::X, 280, 1}},
-            {GearSlot::Second, {820, 300}, GearSwing{SwingAxis::X, -250, 1}},
+            {GearSlot::First, {520, 190}, GearSwing{SwingAxis::X, 280, 1}},
+            {GearSlot::Second, {520, 520}, GearSwing{SwingAxis::X, -250, 1}},
         },
 };

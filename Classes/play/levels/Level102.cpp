@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 8 taps, 2 of them during the flight, 10 encounters on the
-// three-star route.
+// 10 taps, 1 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level102 = {
     .ball = {460, 80},
     .goal = {100, 80},
-    .stars = {Vec2{100, 190}, Vec2{580, 80}, Vec2{100, 300}},
+    .stars = {Vec2{820, 410}, Vec2{820, 190}, Vec2{100, 300}},
     .players =
         {
             {0, {820, 80}, 315},
@@ -33,6 +32,6 @@ constinit const LevelLayout level102 = {
     .gears =
         {
             {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 11 taps, 4 of them during the flight, 12 encounters on the
-// three-star route.
+// 13 taps, 6 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level107 = {
     .ball = {460, 300},
     .goal = {100, 300},
-    .stars = {Vec2{580, 630}, Vec2{940, 300}, Vec2{220, 630}},
+    .stars = {Vec2{340, 630}, Vec2{220, 630}, Vec2{820, 300}},
     .players =
         {
             {0, {460, 410}, 225},
@@ -33,6 +32,6 @@ constinit const LevelLayout level107 = {
     .blocker = Vec2{700, 410},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,7 +2,7 @@
 
 using engine::Vec2;
 
-// 13 taps, 6 of them during the flight, and 8 encounters on the three-star route.
+// 13 taps, 6 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level111 = {
     .ball = {460, 80},
     .goal = {220, 520},
@@ -25,7 +25,7 @@ constinit const LevelLayout level111 = {
     .magnet = Vec2{340, 520},
     .gears =
         {
-            {GearSlot::First, {520, 520}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {520, 190}, GearSwing{SwingAxis::X, -250, 1}},
+            {GearSlot::First, {220, 190}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {700, 410}, GearSwing{SwingAxis::X, -250, 1}},
         },
 };

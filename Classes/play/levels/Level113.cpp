@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 15 taps, 3 of them during the flight, 8 encounters on the
-// three-star route.
+// 15 taps, 3 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level113 = {
     .ball = {460, 520},
     .goal = {940, 410},
-    .stars = {Vec2{340, 190}, Vec2{580, 410}, Vec2{340, 300}},
+    .stars = {Vec2{340, 300}, Vec2{580, 410}, Vec2{460, 410}},
     .players =
         {
             {0, {460, 190}, 225},
@@ -32,7 +31,7 @@ constinit const LevelLayout level113 = {
     .blocker = Vec2{820, 410},
     .gears =
         {
-            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {340, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

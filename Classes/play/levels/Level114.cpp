@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 10 taps, 2 of them during the flight, 6 encounters on the
-// three-star route.
+// 8 taps, 2 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level114 = {
     .ball = {940, 300},
     .goal = {580, 520},
-    .stars = {Vec2{820, 300}, Vec2{340, 410}, Vec2{220, 300}},
+    .stars = {Vec2{460, 520}, Vec2{340, 410}, Vec2{100, 520}},
     .players =
         {
             {0, {340, 300}, 315},
@@ -26,7 +25,7 @@ constinit const LevelLayout level114 = {
     .magnet = Vec2{220, 190},
     .gears =
         {
-            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,14 +2,13 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 12 taps, 6 of them during the flight, 10 encounters on the
-// three-star route.
+// 12 taps, 6 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level125 = {
     .ball = {220, 630},
     .goal = {460, 80},
     .goalScale = 0.6f,
     .goalLockScale = 0.6f,
-    .stars = {Vec2{580, 410}, Vec2{820, 190}, Vec2{820, 300}},
+    .stars = {Vec2{580, 410}, Vec2{820, 300}, Vec2{700, 80}},
     .players =
         {
             {0, {220, 520}, 135},
@@ -35,6 +34,6 @@ constinit const LevelLayout level125 = {
     .magnet = Vec2{460, 300},
     .gears =
         {
-            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

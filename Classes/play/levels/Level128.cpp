@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 9 taps, 2 of them during the flight, 8 encounters on the
-// three-star route.
+// 9 taps, 2 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level128 = {
     .ball = {220, 190},
     .goal = {460, 520},
-    .stars = {Vec2{460, 300}, Vec2{340, 80}, Vec2{820, 80}},
+    .stars = {Vec2{460, 300}, Vec2{820, 80}, Vec2{460, 410}},
     .players =
         {
             {0, {220, 80}, 135},
@@ -27,7 +26,7 @@ constinit const LevelLayout level128 = {
     .magnet = Vec2{820, 190},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {700, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };
