@@ -2,23 +2,24 @@
 
 using engine::Vec2;
 
-// 8 taps, 4 of them during the flight, and 16 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 0 of them during the flight, 5 encounters on the
+// three-star route.
 constinit const LevelLayout level026 = {
-    .ball = {340, 300},
+    .ball = {700, 300},
     .goal = {220, 630},
-    .stars = {Vec2{220, 300}, Vec2{700, 520}, Vec2{580, 190}},
+    .stars = {Vec2{220, 520}, Vec2{340, 300}, Vec2{820, 520}},
     .players =
         {
-            {0, {220, 190}, 225},
-            {1, {700, 630}, 135},
-            {2, {820, 630}, 225},
-            {3, {820, 300}, 315},
-            {4, {340, 190}, 225},
-            {5, {340, 630}, 135},
+            {0, {820, 300}, 225},
+            {1, {820, 630}, 135},
+            {2, {340, 630}, 135},
+            {3, {340, 190}, 135},
+            {4, {220, 190}, 225},
+            {5, {820, 190}, 135},
         },
     .obstacles =
         {
-            {0, {940, 190}},
-            {1, {700, 80}},
+            {0, {220, 80}},
+            {1, {100, 190}},
         },
 };

@@ -2,22 +2,23 @@
 
 using engine::Vec2;
 
-// 10 taps, 2 of them during the flight, and 13 encounters on the three-star route.
+// Designed with the level tools: 8 taps, 0 of them during the flight, 4 encounters on the
+// three-star route.
 constinit const LevelLayout level031 = {
-    .ball = {580, 80},
+    .ball = {460, 520},
     .goal = {940, 80},
-    .stars = {Vec2{820, 80}, Vec2{820, 300}, Vec2{580, 410}},
+    .stars = {Vec2{820, 80}, Vec2{700, 80}, Vec2{580, 520}},
     .players =
         {
-            {0, {700, 300}, 315},
-            {1, {580, 630}, 135},
-            {2, {580, 300}, 135},
-            {3, {700, 80}, 225},
-            {4, {940, 300}, 135},
+            {0, {700, 520}, 315},
+            {1, {700, 300}, 315},
+            {2, {580, 300}, 315},
+            {3, {580, 80}, 135},
+            {4, {940, 300}, 225},
         },
     .obstacles =
         {
-            {0, {700, 520}},
-            {1, {100, 80}},
+            {0, {340, 190}},
+            {1, {700, 630}},
         },
 };

@@ -2,25 +2,26 @@
 
 using engine::Vec2;
 
-// 8 taps, 4 of them during the flight, and 19 encounters on the three-star route.
+// Designed with the level tools: 7 taps, 1 of them during the flight, 6 encounters on the
+// three-star route.
 constinit const LevelLayout level037 = {
-    .ball = {220, 520},
-    .goal = {940, 190},
-    .stars = {Vec2{580, 80}, Vec2{340, 410}, Vec2{580, 630}},
+    .ball = {460, 630},
+    .goal = {100, 80},
+    .stars = {Vec2{340, 410}, Vec2{340, 300}, Vec2{220, 520}},
     .players =
         {
-            {0, {820, 80}, 225},
-            {1, {460, 520}, 225},
-            {2, {820, 410}, 315},
-            {3, {940, 520}, 225},
-            {4, {340, 630}, 315},
-            {5, {460, 80}, 315},
-            {6, {340, 80}, 315},
-            {7, {700, 630}, 135},
+            {0, {340, 630}, 315},
+            {1, {340, 80}, 135},
+            {2, {220, 80}, 135},
+            {3, {220, 630}, 135},
+            {4, {220, 300}, 225},
+            {5, {100, 300}, 225},
+            {6, {100, 520}, 315},
+            {7, {940, 80}, 225},
         },
     .obstacles =
         {
-            {0, {100, 520}},
-            {1, {100, 410}},
+            {0, {100, 630}},
+            {1, {940, 190}},
         },
 };

@@ -2,24 +2,25 @@
 
 using engine::Vec2;
 
-// 11 taps, 2 of them during the flight, and 14 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 0 of them during the flight, 6 encounters on the
+// three-star route.
 constinit const LevelLayout level039 = {
-    .ball = {100, 80},
-    .goal = {220, 520},
-    .stars = {Vec2{460, 190}, Vec2{820, 190}, Vec2{100, 300}},
+    .ball = {460, 190},
+    .goal = {580, 520},
+    .stars = {Vec2{700, 190}, Vec2{700, 80}, Vec2{580, 190}},
     .players =
         {
-            {0, {220, 80}, 135},
-            {1, {100, 520}, 225},
-            {2, {220, 190}, 135},
-            {3, {100, 190}, 315},
-            {4, {820, 80}, 135},
-            {5, {820, 300}, 135},
+            {0, {820, 190}, 225},
+            {1, {820, 80}, 225},
+            {2, {220, 80}, 225},
+            {3, {220, 190}, 225},
+            {4, {100, 190}, 135},
+            {5, {100, 520}, 135},
         },
     .obstacles =
         {
-            {0, {580, 190}},
-            {1, {580, 300}},
-            {2, {340, 630}},
+            {0, {100, 630}},
+            {1, {340, 630}},
+            {2, {460, 410}},
         },
 };

@@ -2,30 +2,31 @@
 
 using engine::Vec2;
 
-// 10 taps, 4 of them during the flight, and 18 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 0 of them during the flight, 6 encounters on the
+// three-star route.
 constinit const LevelLayout level042 = {
-    .ball = {820, 410},
-    .goal = {220, 410},
-    .stars = {Vec2{460, 300}, Vec2{700, 410}, Vec2{700, 630}},
+    .ball = {100, 410},
+    .goal = {460, 80},
+    .stars = {Vec2{340, 630}, Vec2{460, 520}, Vec2{580, 300}},
     .players =
         {
-            {0, {820, 630}, 315},
-            {1, {580, 410}, 135},
-            {2, {460, 190}, 315},
-            {3, {580, 630}, 135},
-            {4, {460, 630}, 315},
-            {5, {340, 80}, 135},
-            {6, {340, 190}, 135},
+            {0, {460, 410}, 225},
+            {1, {460, 630}, 225},
+            {2, {220, 630}, 225},
+            {3, {220, 300}, 315},
+            {4, {820, 300}, 225},
+            {5, {820, 80}, 225},
+            {6, {940, 630}, 225},
             {7, {940, 9470}, 225}, // parked
         },
     .obstacles =
         {
-            {0, {460, 80}},
-            {1, {940, 410}},
+            {0, {820, 410}},
+            {1, {940, 300}},
         },
     .opponents =
         {
-            {.index = 0, .position = {580, 80}},
-            {.index = 1, .position = {340, 630}},
+            {.index = 0, .position = {100, 190}},
+            {.index = 1, .position = {220, 190}},
         },
 };

@@ -2,29 +2,30 @@
 
 using engine::Vec2;
 
-// 11 taps, 6 of them during the flight, and 16 encounters on the three-star route.
+// Designed with the level tools: 8 taps, 0 of them during the flight, 6 encounters on the
+// three-star route.
 constinit const LevelLayout level044 = {
-    .ball = {220, 300},
-    .goal = {220, 520},
-    .stars = {Vec2{100, 410}, Vec2{340, 410}, Vec2{100, 520}},
+    .ball = {220, 410},
+    .goal = {340, 190},
+    .stars = {Vec2{340, 410}, Vec2{580, 190}, Vec2{460, 300}},
     .players =
         {
-            {0, {460, 190}, 315},
-            {1, {340, 630}, 225},
-            {2, {340, 190}, 315},
-            {3, {460, 520}, 225},
-            {4, {100, 630}, 315},
-            {5, {460, 410}, 315},
-            {6, {340, 300}, 315},
+            {0, {100, 410}, 135},
+            {1, {100, 630}, 135},
+            {2, {340, 630}, 225},
+            {3, {340, 300}, 225},
+            {4, {700, 300}, 135},
+            {5, {700, 190}, 135},
+            {6, {700, 630}, 135},
         },
     .obstacles =
         {
-            {0, {700, 410}},
-            {1, {100, 300}},
+            {0, {820, 300}},
+            {1, {580, 80}},
         },
     .opponents =
         {
-            {.index = 0, .position = {940, 630}},
-            {.index = 1, .position = {460, 630}},
+            {.index = 0, .position = {100, 300}},
+            {.index = 1, .position = {220, 300}},
         },
 };

@@ -2,28 +2,29 @@
 
 using engine::Vec2;
 
-// 11 taps, 2 of them during the flight, and 15 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 1 of them during the flight, 6 encounters on the
+// three-star route.
 constinit const LevelLayout level047 = {
-    .ball = {940, 520},
-    .goal = {940, 190},
-    .stars = {Vec2{700, 630}, Vec2{700, 300}, Vec2{580, 190}},
+    .ball = {940, 410},
+    .goal = {940, 300},
+    .stars = {Vec2{700, 520}, Vec2{700, 410}, Vec2{820, 630}},
     .players =
         {
-            {0, {700, 190}, 135},
-            {1, {940, 630}, 135},
-            {2, {700, 520}, 225},
-            {3, {820, 520}, 225},
-            {4, {820, 630}, 315},
+            {0, {940, 520}, 315},
+            {1, {940, 630}, 225},
+            {2, {700, 630}, 135},
+            {3, {700, 300}, 225},
+            {4, {460, 300}, 315},
         },
     .obstacles =
         {
-            {0, {460, 190}},
-            {1, {580, 630}},
+            {0, {580, 520}},
+            {1, {220, 630}},
         },
     .opponents =
         {
-            {.index = 0, .position = {700, 80}},
-            {.index = 1, .position = {220, 190}},
+            {.index = 0, .position = {580, 300}},
+            {.index = 1, .position = {460, 190}},
         },
     .gears =
         {

@@ -2,31 +2,32 @@
 
 using engine::Vec2;
 
-// 13 taps, 2 of them during the flight, and 15 encounters on the three-star route.
+// Designed with the level tools: 7 taps, 0 of them during the flight, 5 encounters on the
+// three-star route.
 constinit const LevelLayout level054 = {
     .ball = {700, 410},
-    .goal = {460, 520},
-    .stars = {Vec2{100, 300}, Vec2{340, 190}, Vec2{700, 630}},
+    .goal = {700, 520},
+    .stars = {Vec2{580, 630}, Vec2{580, 520}, Vec2{700, 630}},
     .players =
         {
-            {0, {700, 300}, 135},
-            {1, {100, 520}, 225},
-            {2, {340, 630}, 315},
-            {3, {100, 190}, 315},
-            {4, {580, 190}, 225},
-            {5, {340, 520}, 135},
-            {6, {340, 300}, 225},
-            {7, {580, 520}, 135},
+            {0, {700, 300}, 225},
+            {1, {820, 300}, 135},
+            {2, {820, 630}, 135},
+            {3, {460, 630}, 135},
+            {4, {460, 520}, 225},
+            {5, {340, 520}, 315},
+            {6, {340, 630}, 135},
+            {7, {220, 630}, 315},
         },
     .obstacles =
         {
-            {0, {580, 80}},
-            {1, {820, 630}},
+            {0, {940, 300}},
+            {1, {220, 520}},
         },
     .opponents =
         {
-            {.index = 0, .position = {820, 520}},
-            {.index = 1, .position = {100, 80}},
+            {.index = 0, .position = {820, 80}},
+            {.index = 1, .position = {340, 410}},
         },
     .gears =
         {

@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 15 taps, 2 of them during the flight, and 8 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 2 of them during the flight, 9 encounters on the
+// three-star route.
 constinit const LevelLayout level082 = {
     .ball = {700, 630},
     .goal = {700, 190},
-    .stars = {Vec2{580, 300}, Vec2{940, 520}, Vec2{820, 520}},
+    .stars = {Vec2{340, 410}, Vec2{580, 410}, Vec2{820, 520}},
     .players =
         {
             {0, {700, 410}, 225},
@@ -31,6 +32,6 @@ constinit const LevelLayout level082 = {
     .key = Vec2{460, 410},
     .gears =
         {
-            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 14 taps, 5 of them during the flight, and 15 encounters on the three-star route.
+// Designed with the level tools: 18 taps, 6 of them during the flight, 13 encounters on the
+// three-star route.
 constinit const LevelLayout level132 = {
     .ball = {700, 410},
     .goal = {580, 80},
-    .stars = {Vec2{580, 190}, Vec2{460, 410}, Vec2{220, 520}},
+    .stars = {Vec2{220, 520}, Vec2{460, 410}, Vec2{580, 190}},
     .players =
         {
             {0, {220, 410}, 135},
@@ -27,7 +28,7 @@ constinit const LevelLayout level132 = {
     .blocker = Vec2{100, 520},
     .gears =
         {
-            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1.5}},
-            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, -250, 2}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1.5}},
+            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 2}},
         },
 };
