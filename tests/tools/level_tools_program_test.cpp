@@ -94,12 +94,20 @@ TEST(LevelToolsProgram, ReproducesTheCommittedTable) {
     EXPECT_TRUE(readAll(made) == committed) << "kb_levels table docs/levels.md changes the table";
 }
 
+// The model's verdict on a record is a judgement, not a wrong command line: it names the level's
+// cost and says whether the record meets its goal by the status.
+TEST(LevelToolsProgram, JudgesARecordOnTheModelOfTheRules) {
+    const ProgramRun run = runLevelTools("judge 20");
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << run.out;
+    EXPECT_NE(run.out.find("level 20: cost "), std::string::npos) << run.out;
+}
+
 // Every command is in the usage; asked for, it is an answer, and a wrong command line an error.
 TEST(LevelToolsProgram, SaysHowItIsUsed) {
     const ProgramRun asked = runLevelTools("--help");
     EXPECT_EQ(asked.status, 0) << asked.out;
-    for (const char* command :
-         {"solve", "check", "design", "witness", "share", "tally", "table", "curve", "registry"}) {
+    for (const char* command : {"solve", "check", "design", "witness", "share", "tally", "table",
+                                "curve", "registry", "judge", "redesign", "model", "modelsolve"}) {
         EXPECT_NE(asked.out.find(std::string("kb_levels ") + command), std::string::npos)
             << command;
     }

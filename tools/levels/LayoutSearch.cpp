@@ -12,6 +12,8 @@
 #include <cmath>
 #include <random>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 namespace leveltools {
 
@@ -45,6 +47,21 @@ constexpr float latticeY[] = {80, 190, 300, 410, 520, 630};
 
 } // namespace
 
+namespace {
+
+// How many of its source's placements a rework keeps, at least and at most.
+std::pair<int, int> keptShareOf(int rework, const LevelLayout& source) {
+    const int of = static_cast<int>(placementsOf(source).size());
+    if (rework == fewestKept.level || rework == mostKept.level) {
+        const KeptShare& end = rework == fewestKept.level ? fewestKept : mostKept;
+        return {end.kept, end.kept};
+    }
+    return {(of * fewestKept.kept + fewestKept.of - 1) / fewestKept.of,
+            of * mostKept.kept / mostKept.of};
+}
+
+} // namespace
+
 RedesignGoal redesignGoalFor(int level) {
     RedesignGoal goal;
     const double curve = curveAt(level);
@@ -71,13 +88,18 @@ RedesignGoal redesignGoalFor(int level) {
     goal.shotAloneMayWin = level == 1 || compositionOfLevel(level).players == 0;
     if (level >= reworkedLevels.first && level < reworkedLevels.last) {
         goal.source = findLevelLayout(reworkSourceLevel(level));
-        const int of = goal.source ? static_cast<int>(placementsOf(*goal.source).size()) : 0;
-        if (level == fewestKept.level || level == mostKept.level) {
-            const KeptShare& end = level == fewestKept.level ? fewestKept : mostKept;
-            goal.keptAtLeast = goal.keptAtMost = end.kept;
-        } else {
-            goal.keptAtLeast = (of * fewestKept.kept + fewestKept.of - 1) / fewestKept.of;
-            goal.keptAtMost = of * mostKept.kept / mostKept.of;
+        if (goal.source != nullptr) {
+            std::tie(goal.keptAtLeast, goal.keptAtMost) = keptShareOf(level, *goal.source);
+        }
+    }
+    const int reworkLevel = reworkSourceLevel(level);
+    if (reworkLevel >= reworkedLevels.first && reworkLevel < reworkedLevels.last) {
+        goal.rework = findLevelLayout(reworkLevel);
+        if (goal.rework != nullptr) {
+            if (const LevelLayout* self = findLevelLayout(level)) {
+                std::tie(goal.reworkKeptAtLeast, goal.reworkKeptAtMost) =
+                    keptShareOf(reworkLevel, *self);
+            }
         }
     }
     return goal;
@@ -268,6 +290,11 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
         const int kept = placementsKept(layout, *goal.source);
         tally.miss(3.0 * std::max(goal.keptAtLeast - kept, kept - goal.keptAtMost),
                    "keeps " + std::to_string(kept) + " of its source's placements");
+    }
+    if (goal.rework != nullptr) {
+        const int kept = placementsKept(*goal.rework, layout);
+        tally.miss(3.0 * std::max(goal.reworkKeptAtLeast - kept, kept - goal.reworkKeptAtMost),
+                   "its rework keeps " + std::to_string(kept) + " of its placements");
     }
     const board::Board b = board::Board::of(level, layout);
     if (!goal.shotAloneMayWin && shotAloneWins(b)) {
@@ -557,9 +584,10 @@ private:
         }
     }
 
+    // Every piece counts, the ones the search leaves where they stand too.
     bool taken(const LevelLayout& l, Vec2 at) {
         LevelLayout copy = l;
-        for (const Slot& s : slots_) {
+        for (const Slot& s : slotsOf(level_, l)) {
             if (positionOf(copy, s) == at) {
                 return true;
             }

@@ -30,6 +30,10 @@ struct RedesignGoal {
     const LevelLayout* source = nullptr;
     int keptAtLeast = 0;
     int keptAtMost = 0;
+    // A level that a later one reworks must leave that rework its share of the placements.
+    const LevelLayout* rework = nullptr;
+    int reworkKeptAtLeast = 0;
+    int reworkKeptAtMost = 0;
 };
 
 // The goal of a level's place in the game: the difficulty curve through the given levels, the

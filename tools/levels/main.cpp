@@ -664,9 +664,11 @@ int main(int argc, char** argv) {
         std::cout << tallyText();
         return 0;
     }
-    const bool playsOneLevel =
-        command == "solve" || command == "check" || command == "witness" || command == "design";
-    const bool playsAll = command == "table" || command == "curve";
+    const bool playsOneLevel = command == "solve" || command == "check" || command == "witness" ||
+                               command == "design" || command == "judge" || command == "redesign";
+    // The model's commands take every level when none is named.
+    const bool playsAll =
+        command == "table" || command == "curve" || command == "model" || command == "modelsolve";
     if (!playsAll && !(playsOneLevel && argc > 2)) {
         return usage();
     }

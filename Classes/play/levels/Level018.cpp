@@ -2,21 +2,22 @@
 
 using engine::Vec2;
 
-// 4 taps, 4 of them during the flight, and 13 encounters on the three-star route.
+// Designed with the level tools: 4 taps, 3 of them during the flight, 8 encounters on the
+// three-star route.
 constinit const LevelLayout level018 = {
-    .ball = {460, 630},
+    .ball = {220, 520},
     .goal = {820, 630},
-    .stars = {Vec2{220, 190}, Vec2{700, 630}, Vec2{700, 520}},
+    .stars = {Vec2{460, 520}, Vec2{820, 520}, Vec2{340, 520}},
     .players =
         {
-            {0, {220, 520}, 135},
-            {1, {580, 630}, 225},
-            {2, {580, 520}, 315},
+            {0, {940, 520}, 225},
+            {1, {580, 520}, 225},
+            {2, {580, 630}, 315},
         },
     .obstacles =
         {
-            {0, {940, 520}},
-            {1, {220, 80}},
-            {2, {100, 630}},
+            {0, {940, 630}},
+            {1, {100, 190}},
+            {2, {940, 300}},
         },
 };

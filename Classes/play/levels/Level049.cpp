@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 8 taps, 4 of them during the flight, and 8 encounters on the three-star route.
+// Designed with the level tools: 5 taps, 0 of them during the flight, 4 encounters on the
+// three-star route.
 constinit const LevelLayout level049 = {
     .ball = {220, 300},
     .goal = {340, 630},
-    .stars = {Vec2{700, 410}, Vec2{580, 520}, Vec2{940, 300}},
+    .stars = {Vec2{580, 410}, Vec2{820, 410}, Vec2{700, 410}},
     .players =
         {
             {0, {220, 520}, 315},
@@ -28,6 +29,6 @@ constinit const LevelLayout level049 = {
         },
     .gears =
         {
-            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

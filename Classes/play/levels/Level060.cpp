@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 12 taps, 4 of them during the flight, and 8 encounters on the three-star route.
+// Designed with the level tools: 10 taps, 5 of them during the flight, 8 encounters on the
+// three-star route.
 constinit const LevelLayout level060 = {
     .ball = {340, 630},
     .goal = {820, 520},
-    .stars = {Vec2{700, 520}, Vec2{340, 410}, Vec2{700, 300}},
+    .stars = {Vec2{220, 300}, Vec2{340, 410}, Vec2{580, 520}},
     .players =
         {
             {0, {460, 630}, 135},
@@ -29,6 +30,6 @@ constinit const LevelLayout level060 = {
     .gate = GatePlacement{.gate = {340, 410}, .toggleSwitch = {460, 410}},
     .gears =
         {
-            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

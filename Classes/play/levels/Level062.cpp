@@ -2,29 +2,30 @@
 
 using engine::Vec2;
 
-// 12 taps, 3 of them during the flight, and 13 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 2 of them during the flight, 10 encounters on the
+// three-star route.
 constinit const LevelLayout level062 = {
-    .ball = {220, 80},
+    .ball = {340, 80},
     .goal = {940, 520},
-    .stars = {Vec2{820, 300}, Vec2{580, 190}, Vec2{220, 520}},
+    .stars = {Vec2{700, 520}, Vec2{700, 190}, Vec2{580, 630}},
     .players =
         {
-            {0, {460, 190}, 315},
-            {1, {820, 190}, 225},
-            {2, {100, 300}, 225},
-            {3, {820, 80}, 225},
-            {4, {820, 630}, 315},
-            {5, {820, 520}, 315},
-            {6, {220, 630}, 315},
+            {0, {700, 80}, 135},
+            {1, {700, 300}, 135},
+            {2, {820, 300}, 225},
+            {3, {820, 520}, 135},
+            {4, {460, 520}, 225},
+            {5, {460, 630}, 315},
+            {6, {820, 630}, 225},
         },
     .obstacles =
         {
-            {0, {700, 520}},
-            {1, {220, 190}},
+            {0, {220, 520}},
+            {1, {100, 190}},
         },
-    .gate = GatePlacement{.gate = {580, 520}, .toggleSwitch = {580, 630}},
+    .gate = GatePlacement{.gate = {700, 630}, .toggleSwitch = {460, 80}},
     .gears =
         {
-            {GearSlot::First, {460, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 11 taps, 2 of them during the flight, and 15 encounters on the three-star route.
+// Designed with the level tools: 6 taps, 2 of them during the flight, 17 encounters on the
+// three-star route.
 constinit const LevelLayout level083 = {
     .ball = {100, 80},
     .goal = {580, 630},
-    .stars = {Vec2{580, 300}, Vec2{820, 410}, Vec2{820, 190}},
+    .stars = {Vec2{220, 80}, Vec2{820, 410}, Vec2{820, 190}},
     .players =
         {
             {0, {700, 80}, 135},
@@ -32,6 +33,6 @@ constinit const LevelLayout level083 = {
     .key = Vec2{580, 80},
     .gears =
         {
-            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

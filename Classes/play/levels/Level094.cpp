@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 9 taps, 0 of them during the flight, and 4 encounters on the three-star route.
+// Designed with the level tools: 9 taps, 0 of them during the flight, 4 encounters on the
+// three-star route.
 constinit const LevelLayout level094 = {
     .ball = {580, 630},
     .goal = {820, 630},
-    .stars = {Vec2{700, 300}, Vec2{940, 410}, Vec2{700, 410}},
+    .stars = {Vec2{820, 80}, Vec2{940, 410}, Vec2{940, 520}},
     .players =
         {
             {0, {700, 630}, 315},
@@ -27,6 +28,6 @@ constinit const LevelLayout level094 = {
     .magnet = Vec2{700, 520},
     .gears =
         {
-            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, -300, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, -300, 1}},
         },
 };

@@ -2,11 +2,12 @@
 
 using engine::Vec2;
 
-// 9 taps, 5 of them during the flight, and 8 encounters on the three-star route.
+// Designed with the level tools: 13 taps, 8 of them during the flight, 14 encounters on the
+// three-star route.
 constinit const LevelLayout level103 = {
     .ball = {940, 410},
     .goal = {100, 80},
-    .stars = {Vec2{940, 520}, Vec2{460, 410}, Vec2{820, 190}},
+    .stars = {Vec2{700, 520}, Vec2{220, 410}, Vec2{820, 300}},
     .players =
         {
             {0, {940, 630}, 225},
@@ -28,7 +29,7 @@ constinit const LevelLayout level103 = {
     .key = Vec2{100, 300},
     .gears =
         {
-            {GearSlot::First, {100, 630}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {220, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {520, 630}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

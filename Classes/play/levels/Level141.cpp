@@ -2,11 +2,11 @@
 
 using engine::Vec2;
 
-// 12 taps, 6 of them during the flight, and 9 encounters on the three-star route.
+// 12 taps, 6 of them during the flight, and 13 encounters on the three-star route.
 constinit const LevelLayout level141 = {
     .ball = {700, 80},
     .goal = {220, 300},
-    .stars = {Vec2{820, 80}, Vec2{100, 300}, Vec2{220, 410}},
+    .stars = {Vec2{100, 410}, Vec2{940, 300}, Vec2{820, 80}},
     .players =
         {
             {0, {940, 80}, 315},
@@ -25,7 +25,7 @@ constinit const LevelLayout level141 = {
     .blocker = Vec2{460, 520},
     .gears =
         {
-            {GearSlot::First, {460, 190}, GearSwing{SwingAxis::X, -250, 2}},
-            {GearSlot::Second, {820, 300}, GearSwing{SwingAxis::X, -250, 3}},
+            {GearSlot::First, {100, 190}, GearSwing{SwingAxis::X, -250, 2}},
+            {GearSlot::Second, {820, 520}, GearSwing{SwingAxis::X, -250, 3}},
         },
 };
