@@ -225,23 +225,10 @@ std::vector<std::string> gearsOutOfSight(const LevelLayout& layout) {
 
 namespace {
 
-Direction openSideBallHeading(int level) {
-    switch (openSideHeading(goalRotationForLevel(level))) {
-    case Heading::Down:
-        return Direction::Down;
-    case Heading::Left:
-        return Direction::Left;
-    case Heading::Up:
-        return Direction::Up;
-    default:
-        return Direction::Right;
-    }
-}
-
 bool entersGoalFromOpenSide(int level, const board::Route& route) {
     for (const board::Event& e : route.events) {
         if (e.kind == board::EventKind::Goal) {
-            return e.in == openSideBallHeading(level);
+            return headingOf(e.in) == openSideHeading(goalRotationForLevel(level));
         }
     }
     return false;
