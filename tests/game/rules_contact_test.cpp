@@ -21,8 +21,8 @@ using engine::Vec2;
 enum class Side { Top, Right, Bottom, Left };
 
 // Which way a ball leaving through each side travels, in the order of `Side`.
-constexpr Direction kHeadingOutThrough[] = {Direction::Up, Direction::Right,
-                                              Direction::Down, Direction::Left};
+constexpr Direction kHeadingOutThrough[] = {Direction::Up, Direction::Right, Direction::Down,
+                                            Direction::Left};
 
 Direction headingOutThrough(Side side) {
     return kHeadingOutThrough[static_cast<int>(side)];
@@ -40,7 +40,7 @@ Side entrySide(Direction heading) {
 }
 
 constexpr Direction kHeadings[] = {Direction::Up, Direction::Down, Direction::Right,
-                                     Direction::Left};
+                                   Direction::Left};
 
 // At 135 the piece joins its bottom and right sides; each quarter turn on (225, 315, 405) turns
 // the joined pair with it. A ball entering one joined side leaves through the other; through the

@@ -1,8 +1,8 @@
 // The game as a player installs it: `cmake --install` into a prefix of the test's own, and the
 // Debian package cpack makes, each started from where it was put, far from the build tree.
 #include "game_run_fixture.h"
-#include "tests/common/ProgramRun.h"
 #include "stage/ScratchDirectory.h"
+#include "tests/common/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
