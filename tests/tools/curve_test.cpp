@@ -27,8 +27,9 @@ TEST(Curve, FitsALogarithmByLeastSquares) {
         std::vector<std::pair<int, double>> points;
         double a, b;
     };
-    const auto onCurve = [](std::vector<int> levels, double a, double b) {
+    const auto onCurve = [](const std::vector<int>& levels, double a, double b) {
         std::vector<std::pair<int, double>> points;
+        points.reserve(levels.size());
         for (const int level : levels) {
             points.push_back({level, a + b * std::log(level)});
         }
@@ -95,7 +96,7 @@ TEST(Curve, FindsEachGoalMissed) {
         std::function<void(StoredPlay&)> change;
         const char* missed;
     };
-    const auto onPage = [](int page, std::function<void(StoredPlay&)> change) {
+    const auto onPage = [](int page, const std::function<void(StoredPlay&)>& change) {
         return [page, change](StoredPlay& p) {
             if ((p.level - 1) / levelsPerPage + 1 == page && !isGivenLevel(p.level)) {
                 change(p);

@@ -34,7 +34,6 @@ constexpr Vec2 obstacleBodyHalf{90.0f / 1.9f / 2.0f, 90.0f / 1.3f / 2.0f};
 constexpr float obstacleImageHalf = 45.0f;
 constexpr Vec2 block1BodyHalf{90.0f / 1.5f / 2.0f, 90.0f / 1.2f / 2.0f};
 constexpr Vec2 block2BodyHalf{180.0f / 2.0f / 2.0f, 60.0f / 2.0f / 2.0f};
-constexpr Vec2 block2ImageHalf{90.0f, 30.0f};
 constexpr float opponentScale = 0.8f;
 constexpr Vec2 opponentBodyHalf{100.0f / 2.0f / 2.0f * opponentScale,
                                 100.0f / 1.4f / 2.0f * opponentScale};

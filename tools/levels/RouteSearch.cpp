@@ -109,6 +109,7 @@ std::vector<Way> waysOutOf(const Flight& f, const Visit& v) {
         }
     }
     std::vector<Way> out;
+    out.reserve(ways.size());
     for (const auto& [heading, way] : ways) {
         out.push_back(way);
     }
