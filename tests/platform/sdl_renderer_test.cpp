@@ -2,6 +2,8 @@
 // transforms, tints and opacity, and the lifetime of uploaded textures. Drawn with SDL's
 // software renderer into a plain surface, so no window or display is needed.
 
+#include "mended_frame.h"
+
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
@@ -79,24 +81,8 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
-    // Bytes in which the output, mended from earlier frames, differs from the last frame drawn
-    // whole from nothing; -1 when either cannot be read.
     int mendedDifferingFromWhole() const {
-        SDL_Surface* shown = renderer_->captureOutput();
-        SDL_Surface* whole = renderer_->captureRedrawnWhole();
-        int differing = -1;
-        if (shown != nullptr && whole != nullptr && shown->pitch == whole->pitch &&
-            shown->h == whole->h) {
-            differing = 0;
-            const auto* a = static_cast<const std::uint8_t*>(shown->pixels);
-            const auto* b = static_cast<const std::uint8_t*>(whole->pixels);
-            for (int i = 0; i < shown->pitch * shown->h; ++i) {
-                differing += a[i] != b[i];
-            }
-        }
-        SDL_FreeSurface(shown);
-        SDL_FreeSurface(whole);
-        return differing;
+        return platformtest::mendedBytesDifferingFromWhole(*renderer_);
     }
 
     static void expectNear(Pixel got, Pixel want, int tolerance = 3) {

@@ -2,6 +2,8 @@
 // checked for plain faults: nothing drawn, one flat colour, the same picture for different
 // screens, the ball missing from where the play scene put it.
 
+#include "mended_frame.h"
+
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -102,25 +104,8 @@ protected:
         return file;
     }
 
-    // Bytes in which the output, mended from earlier frames, differs from the same frame drawn
-    // whole from nothing.
     int keptPartsDifferingFromWhole() const {
-        platform::SdlRenderer* renderer = frontEnd_->renderer();
-        SDL_Surface* shown = renderer->captureOutput();
-        SDL_Surface* whole = renderer->captureRedrawnWhole();
-        int differing = -1;
-        if (shown != nullptr && whole != nullptr && shown->h == whole->h &&
-            shown->pitch == whole->pitch) {
-            differing = 0;
-            const auto* a = static_cast<const std::uint8_t*>(shown->pixels);
-            const auto* b = static_cast<const std::uint8_t*>(whole->pixels);
-            for (int i = 0; i < shown->pitch * shown->h; ++i) {
-                differing += a[i] != b[i];
-            }
-        }
-        SDL_FreeSurface(shown);
-        SDL_FreeSurface(whole);
-        return differing;
+        return platformtest::mendedBytesDifferingFromWhole(*frontEnd_->renderer());
     }
 
     // Runs `frames` frames, tapping where `taps` says (design points by frame), and holds every
