@@ -55,18 +55,11 @@ TEST_F(HostileInput, EveryUnusableInputIsAClearErrorWithStatusTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const std::string command = "'" + std::string(KB_KICKBOUNCE_PROGRAM) + "' --headless " +
-                                    c.arguments + " 2>&1 >/dev/null";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string message;
-        char buffer[512];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            message.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
-        EXPECT_EQ(WEXITSTATUS(status), 2);
+        const ProgramRun run = runProgram("'" + std::string(KB_KICKBOUNCE_PROGRAM) +
+                                          "' --headless " + c.arguments + " >/dev/null");
+        ASSERT_NE(run.status, -1) << "ended by a signal";
+        EXPECT_EQ(run.status, 2);
+        const std::string& message = run.errorOutput;
         EXPECT_EQ(message.rfind("kickbounce: ", 0), 0u) << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(message.find("terminate"), std::string::npos) << message;
@@ -124,18 +117,11 @@ TEST_F(HostileInput, AGameWithoutItsShippedResourcesSaysWhereTheyAreMissingWithS
             fs::copy_file(fs::path(KB_SHIPPED_RESOURCES_DIR) / c.shipped,
                           bin / "Resources" / c.shipped);
         }
-        const std::string command =
-            "'" + (bin / "kickbounce").string() + "' " + c.arguments + " " + dataDir() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string message;
-        char buffer[512];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            message.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
-        EXPECT_EQ(WEXITSTATUS(status), 2);
+        const ProgramRun run =
+            runProgram("'" + (bin / "kickbounce").string() + "' " + c.arguments + " " + dataDir());
+        ASSERT_NE(run.status, -1) << "ended by a signal";
+        EXPECT_EQ(run.status, 2);
+        const std::string message = run.output + run.errorOutput;
         // Without a Resources/ beside it, the copy is taken for an installed game.
         const fs::path where = c.shipped != nullptr
                                    ? bin / "Resources"
