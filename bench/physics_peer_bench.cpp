@@ -9,6 +9,8 @@
 
 #include "bench_support.h"
 
+#include "stage/ScriptTaps.h"
+
 #include "play/Game.h"
 #include "shell/SharedValues.h"
 
@@ -43,17 +45,8 @@ Recording recordLevel150Flight() {
     WhichLevel = 150;
     engine::Scene* scene = Game::createScene();
     stage.show(scene);
-    std::ifstream in(KB_LEVELS_DIR "/level150_three_stars.txt");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::map<long, engine::Vec2> taps;
-    long frame = 0;
-    for (const platform::ScriptCommand& command : platform::parseScript(text).commands) {
-        frame = command.when == platform::ScriptCommand::When::AtFrame ? command.frame
-                                                                       : frame + command.frame;
-        if (command.kind == platform::ScriptCommand::Kind::Tap) {
-            taps[frame] = command.point;
-        }
-    }
+    const std::map<long, engine::Vec2> taps =
+        support::scriptTaps(KB_LEVELS_DIR "/level150_three_stars.txt");
     bench::WorldRecorder recorder;
     engine::Director* director = engine::Director::getInstance();
     const long last = taps.empty() ? 0 : taps.rbegin()->first + 600;

@@ -4,6 +4,8 @@
 
 #include "mended_frame.h"
 
+#include "stage/ScriptTaps.h"
+
 #include "engine/base/DebugLog.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -136,21 +138,7 @@ protected:
     std::unique_ptr<platform::SdlFrontEnd> frontEnd_;
 };
 
-// The taps of a stored script by the frame they fall on.
-std::map<long, engine::Vec2> scriptTaps(const std::string& file) {
-    std::ifstream in(file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::map<long, engine::Vec2> taps;
-    long frame = 0;
-    for (const platform::ScriptCommand& command : platform::parseScript(text).commands) {
-        frame = command.when == platform::ScriptCommand::When::AtFrame ? command.frame
-                                                                       : frame + command.frame;
-        if (command.kind == platform::ScriptCommand::Kind::Tap) {
-            taps[frame] = command.point;
-        }
-    }
-    return taps;
-}
+using support::scriptTaps;
 
 TEST_F(SdlScreensTest, PlaySceneOfLevelEightShowsTheBallWhereItsRecordPutsIt) {
     // The level's help page has been seen before, so the layout is in full view.
