@@ -75,6 +75,24 @@ TEST(RouteSearch, TheEasiestRouteOfAGivenLevelWinsInTheGameAndNeedsItsTurnsInFli
     EXPECT_EQ(board::anyRoute(b, board::Aim::ThreeStars, oneTurn), std::optional<bool>(false));
 }
 
+// A board too long for the search is judged on the route its stored script plays: that route
+// has to be the script's own, rotation for rotation, gears and all.
+TEST(RouteSearch, AStoredScriptsRouteWinsAsTheScriptDoes) {
+    for (const int level : {52, 96}) {
+        const LevelLayout& layout = *findLevelLayout(level);
+        const board::Board b = board::Board::of(level, layout);
+        const std::vector<board::ModelTap> taps = modelTapsOf(b, layout, storedTaps(level));
+        const board::Playback played = board::playTaps(b, taps);
+        const std::optional<board::Route> route = board::routeOfTaps(b, taps);
+        ASSERT_TRUE(route.has_value()) << "level " << level;
+        EXPECT_TRUE(board::wins(route->end, board::Aim::ThreeStars)) << "level " << level;
+        EXPECT_EQ(route->end.encounters, played.flight.encounters) << "level " << level;
+        EXPECT_EQ(route->visits.size(), played.meetings.size()) << "level " << level;
+    }
+    const board::Board b = board::Board::of(52, *findLevelLayout(52));
+    EXPECT_FALSE(board::routeOfTaps(b, {}).has_value()) << "no shot, no route";
+}
+
 // A board whose shot runs straight into the goal: the search's judgement must refuse it.
 TEST(LayoutSearch, ALayoutWhoseShotAloneReachesTheGoalMissesItsGoal) {
     const int level = 20;

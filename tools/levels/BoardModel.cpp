@@ -727,6 +727,7 @@ Playback playTaps(const Board& board, const std::vector<ModelTap>& taps,
             flight.ending = Ending::None;
         }
         if (visit) {
+            out.meetings.push_back({visit->player, visit->visit, flight.rotation[visit->player]});
             sim.resolveVisit(flight, *visit, flight.rotation[visit->player], &out.events);
         }
     }

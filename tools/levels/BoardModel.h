@@ -179,9 +179,17 @@ struct ModelTap {
     int player = ballTapped;
 };
 
+// A player the ball met, and the rotation it met the ball with.
+struct Meeting {
+    int player = 0;
+    int visit = 0; // how many times the ball met this player before
+    int rotation = 0;
+};
+
 struct Playback {
     Flight flight;
     std::vector<Event> events;
+    std::vector<Meeting> meetings;
 };
 
 // Plays a script's taps as the play scene would: every tap turns its player a quarter turn from

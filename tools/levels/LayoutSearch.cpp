@@ -114,6 +114,13 @@ RedesignGoal standingRulesGoal(int level) {
     return goal;
 }
 
+RedesignGoal inFlightRulesGoal(int level) {
+    RedesignGoal goal = standingRulesGoal(level);
+    goal.inFlightNeeded = redesignGoalFor(level).inFlightNeeded;
+    goal.minShareMet = level >= 13 ? 0.8 : 0.0;
+    return goal;
+}
+
 RedesignGoal relaxedGoal(RedesignGoal goal) {
     goal.minEncounters = static_cast<int>(std::floor(0.8 * goal.minEncounters));
     goal.tolerance = std::max(goal.tolerance, 0.18);
@@ -261,10 +268,28 @@ bool shotAloneWins(const board::Board& b) {
 
 } // namespace
 
-LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGoal& goal) {
+namespace {
+
+std::optional<board::Route> knownRouteOn(const board::Board& b,
+                                         const std::optional<board::Route>& known, board::Aim aim) {
+    if (!known) {
+        return std::nullopt;
+    }
+    for (const long shot : board::shotFramesToTry(b, known->shotFrame)) {
+        std::optional<board::Route> r = board::replayRoute(b, *known, shot, {});
+        if (r && board::wins(r->end, aim)) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGoal& goal,
+                          const KnownRoutes& known) {
     LayoutVerdict verdict;
-    const std::size_t apart =
-        overlappingPieces(level, layout).size() + gearsOutOfSight(layout).size();
+    const std::size_t apart = overlappingPieces(level, layout).size();
     if (apart > 0) {
         // Still ranked, so that a search from a crowded record can walk out of it.
         verdict.cost = 1000.0 + 50.0 * static_cast<double>(apart);
@@ -273,6 +298,9 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
     }
     verdict.playable = true;
     Tally tally;
+    // A gear over a piece plays as before and only hides it, so the board is still judged on its
+    // route: a search can then slide the gear aside without losing the puzzle it starts from.
+    tally.miss(40.0 * static_cast<double>(gearsOutOfSight(layout).size()), "a gear hides a piece");
     if (goal.source != nullptr) {
         const int kept = placementsKept(layout, *goal.source);
         tally.miss(3.0 * std::max(goal.keptAtLeast - kept, kept - goal.keptAtMost),
@@ -292,6 +320,9 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
     limits.fairWindow = goal.minWindow;
     limits.expansions = 8000;
     verdict.route = board::cheapestRoute(b, board::Aim::ThreeStars, limits);
+    if (!verdict.route) {
+        verdict.route = knownRouteOn(b, known.threeStars, board::Aim::ThreeStars);
+    }
     if (!verdict.route) {
         // A board that can at least be won is nearer a puzzle than one that cannot, and each
         // star its best win collects nearer still: that slope lets a search climb out.
@@ -322,6 +353,9 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
         board::SearchLimits fewer;
         fewer.expansions = 4000;
         verdict.fewerStars = board::cheapestRoute(b, board::Aim::FewerStars, fewer);
+        if (!verdict.fewerStars) {
+            verdict.fewerStars = knownRouteOn(b, known.fewerStars, board::Aim::FewerStars);
+        }
         tally.miss(verdict.fewerStars ? 0.0 : 5.0, "no route with fewer stars");
     }
     const bool onTarget = off <= goal.tolerance;
@@ -490,9 +524,13 @@ std::vector<Slot> movableSlots(int level, const LevelLayout& l, bool gearsOnly) 
     std::vector<Slot> slots = slotsOf(level, l);
     if (gearsOnly) {
         // The stars move too: a gear slid aside often leaves a star that it used to guard
-        // collected by every win.
-        std::erase_if(slots,
-                      [](Slot s) { return s.kind != SlotKind::Gear && s.kind != SlotKind::Star; });
+        // collected by every win. So do the pieces a gear may hide: on a crowded row the gear
+        // has nowhere to go, but what it hides does.
+        std::erase_if(slots, [](Slot s) {
+            return s.kind != SlotKind::Gear && s.kind != SlotKind::Star &&
+                   s.kind != SlotKind::Goal && s.kind != SlotKind::Toggle &&
+                   s.kind != SlotKind::Key;
+        });
     }
     return slots;
 }
@@ -511,7 +549,7 @@ public:
           places_(placesFor(level, start, goal.source)) {}
 
     std::vector<FoundLayout> run(std::string* log) {
-        LayoutVerdict now = judgeLayout(level_, current_, goal_);
+        LayoutVerdict now = judge(current_);
         consider(current_, now);
         double temperature = 2.0;
         const double cooling = std::pow(0.02 / temperature, 1.0 / std::max(1, options_.steps));
@@ -520,7 +558,7 @@ public:
             if (!mutate(next)) {
                 continue;
             }
-            const LayoutVerdict verdict = judgeLayout(level_, next, goal_);
+            const LayoutVerdict verdict = judge(next);
             if (!verdict.playable && now.playable) {
                 continue;
             }
@@ -552,6 +590,10 @@ public:
     }
 
 private:
+    LayoutVerdict judge(const LevelLayout& l) const {
+        return judgeLayout(level_, l, goal_, options_.known);
+    }
+
     double chance() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
 

@@ -50,6 +50,10 @@ RedesignGoal relaxedGoal(RedesignGoal goal);
 // place on the curve but must still be mended.
 RedesignGoal standingRulesGoal(int level);
 
+// The standing rules and the turns in flight the level's page asks for, with most of its pieces
+// on the route: for a board that needs none in flight, wherever the difficulty then lands.
+RedesignGoal inFlightRulesGoal(int level);
+
 // How a layout plays on the model, and how far it is from its goal.
 struct LayoutVerdict {
     bool playable = false; // the pieces stand apart, clear of the gears
@@ -63,13 +67,23 @@ struct LayoutVerdict {
     std::string shortfall; // the first rule it misses, for the log
 };
 
-LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGoal& goal);
+// Routes the record's stored scripts play, for boards whose routes are too long for the search:
+// where it finds none within its limits, a known route that still wins shows one exists. A gear
+// slid aside seldom changes which way the ball goes.
+struct KnownRoutes {
+    std::optional<board::Route> threeStars;
+    std::optional<board::Route> fewerStars;
+};
+
+LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGoal& goal,
+                          const KnownRoutes& known = {});
 
 struct LayoutSearchOptions {
     std::uint32_t seed = 1;
     int steps = 600;
     int keep = 4; // the best distinct layouts that meet the goal, returned for the real game
     bool gearsOnly = false; // move the gears and stars alone, every other piece stays put
+    KnownRoutes known;
 };
 
 struct FoundLayout {

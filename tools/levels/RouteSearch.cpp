@@ -266,6 +266,19 @@ std::optional<Route> replayRoute(const Board& board, const Route& route, long sh
     return routeFrom(flight, std::move(visits), std::move(events));
 }
 
+std::optional<Route> routeOfTaps(const Board& board, const std::vector<ModelTap>& taps,
+                                 const FlightOptions& options) {
+    const Playback played = playTaps(board, taps, options);
+    if (!played.flight.shot) {
+        return std::nullopt;
+    }
+    Route choices;
+    for (const Meeting& m : played.meetings) {
+        choices.visits.push_back({.player = m.player, .visit = m.visit, .rotation = m.rotation});
+    }
+    return replayRoute(board, choices, played.flight.shotFrame, options);
+}
+
 namespace {
 
 // The longest run of shot frames at which the route still reaches its aim, and its middle.

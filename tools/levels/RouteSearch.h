@@ -81,6 +81,11 @@ std::optional<bool> anyRoute(const Board& board, Aim aim, const SearchLimits& li
 std::optional<Route> replayRoute(const Board& board, const Route& route, long shotFrame,
                                  const FlightOptions& options);
 
+// The route a script's taps play on the board: the rotation each player meets the ball with.
+// Nullopt when the taps never shoot.
+std::optional<Route> routeOfTaps(const Board& board, const std::vector<ModelTap>& taps,
+                                 const FlightOptions& options = {});
+
 // The shot alone at `shotFrame`, every player as the layout turns it.
 Flight shotAlone(const Board& board, long shotFrame, const FlightOptions& options = {});
 

@@ -57,7 +57,7 @@ int usage(std::ostream& out = std::cerr, int status = 2) {
            "       kb_levels judge N          level N's record against its place on the curve, on\n"
            "                                  the model of the rules\n"
            "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only]\n"
-           "                 [--standing-rules] [--verbose] [--write]\n"
+           "                 [--standing-rules] [--in-flight-rules] [--verbose] [--write]\n"
            "                                  move level N's pieces toward its place on the curve\n"
            "       kb_levels model [N] [--shifts]  the model of the rules against the real game\n"
            "       kb_levels modelsolve [N]   the model's easiest three-star route of level N\n"
@@ -172,25 +172,32 @@ std::optional<Witness> modelWitness(LevelStage& stage, int level, const LevelLay
     return Witness{*script, run.stars};
 }
 
+// The model's route with fewer stars, or where the game parts from the model (a gear's timing),
+// the solver's.
+std::optional<Witness> findWitness(LevelStage& stage, int level, const LevelLayout& layout) {
+    if (std::optional<Witness> w = modelWitness(stage, level, layout)) {
+        return w;
+    }
+    SolveRequest request = requestFor(level, layout, fewerStarWin());
+    request.runLimit = 4000;
+    const SolveResult result = solve(stage, request);
+    if (!result.solution) {
+        return std::nullopt;
+    }
+    return Witness{timeSolution(level, layout, *result.solution), result.solution->run.stars};
+}
+
 int witnessCommand(LevelStage& stage, int level) {
     const LevelLayout* layout = recordOf(level);
     if (layout == nullptr) {
         return 1;
     }
-    if (const std::optional<Witness> w = modelWitness(stage, level, *layout)) {
-        return writeWitness(levelsDir, level, w->script, w->stars) ? 0 : 1;
-    }
-    SolveRequest request = requestFor(level, *layout, fewerStarWin());
-    request.runLimit = 4000;
-    const SolveResult result = solve(stage, request);
-    if (!result.solution) {
+    const std::optional<Witness> w = findWitness(stage, level, *layout);
+    if (!w) {
         std::cerr << "level " << level << ": no route reaches the goal with fewer stars\n";
         return 1;
     }
-    return writeWitness(levelsDir, level, timeSolution(level, *layout, *result.solution),
-                        result.solution->run.stars)
-               ? 0
-               : 1;
+    return writeWitness(levelsDir, level, w->script, w->stars) ? 0 : 1;
 }
 
 int solveCommand(LevelStage& stage, int level) {
@@ -344,7 +351,7 @@ std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLay
     options.fewerStars = false;
     CheckReport report = checkScript(stage, level, found.layout, *script, options);
     if (level >= 13) {
-        if (const std::optional<Witness> w = modelWitness(stage, level, found.layout)) {
+        if (const std::optional<Witness> w = findWitness(stage, level, found.layout)) {
             report.fewerStarsRoute = w->stars;
             report.fewerStarsScript = w->script;
         }
@@ -366,6 +373,18 @@ std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLay
         return std::nullopt;
     }
     return Design{found.layout, *script, report, difficultyOf(report, *script)};
+}
+
+// The route a stored script of the level plays on the model.
+std::optional<board::Route> storedRouteOf(int level, const LevelLayout& layout,
+                                          const std::filesystem::path& script) {
+    std::string error;
+    const auto taps = readTaps(script, &error);
+    if (!taps) {
+        return std::nullopt;
+    }
+    const board::Board b = board::Board::of(level, layout);
+    return board::routeOfTaps(b, modelTapsOf(b, layout, *taps));
 }
 
 // How a level's record plays on the model against the goal of its place on the curve.
@@ -401,6 +420,7 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     bool verbose = false;
     bool relaxed = false;
     bool standingRules = false;
+    bool inFlightRules = false;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -418,6 +438,8 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             options.gearsOnly = true;
         } else if (arg == "--standing-rules") {
             standingRules = true;
+        } else if (arg == "--in-flight-rules") {
+            inFlightRules = true;
         } else {
             return usage();
         }
@@ -426,7 +448,14 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     if (start == nullptr) {
         return 2;
     }
+    if (options.gearsOnly || standingRules) {
+        // Only these searches keep the record's route as a fallback: the others aim at a
+        // difficulty, which only the easiest route measures.
+        options.known = {storedRouteOf(level, *start, scriptFile(levelsDir, level)),
+                         storedRouteOf(level, *start, levelsDir / fewerStarsScriptName(level))};
+    }
     const RedesignGoal goal = options.gearsOnly || standingRules ? standingRulesGoal(level)
+                              : inFlightRules                    ? inFlightRulesGoal(level)
                               : relaxed ? relaxedGoal(redesignGoalFor(level))
                                         : redesignGoalFor(level);
     std::string log;
