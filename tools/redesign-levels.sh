@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Redesigns the given levels toward the difficulty curve, several at a time, each with a few
-# seeds until the real game confirms one; a level that cannot reach its goal still gets its gears
-# moved out of sight. Writes the records and scripts into the source tree.
+# seeds until the real game confirms one; a level that cannot reach its goal still gets the turns
+# in flight of its page, or at least its gears moved out of sight. Writes the records and scripts into the source tree.
 # Usage: tools/redesign-levels.sh [-j JOBS] [-s STEPS] LEVEL...
 # Rebuild (cmake --build --preset release) after a run: the records are compiled into the game.
 set -euo pipefail
@@ -31,7 +31,15 @@ redesign_one() {
             return 0
         fi
     done
-    # A board still needing its gears out of sight gets them moved, with the stars, alone.
+    # Short of its place on the curve, a level still gets the turns in flight of its page.
+    for seed in 1 2; do
+        if "$tool" redesign "$level" --seed "$seed" --steps "$steps" --in-flight-rules --write \
+            >"$logs/$level.log" 2>&1; then
+            echo "level $level: turns in flight (seed $seed)"
+            return 0
+        fi
+    done
+    # A board still needing its gears out of sight gets them moved, with what they hide, alone.
     if "$tool" judge "$level" | grep -q "a gear"; then
         for seed in 1 2; do
             if "$tool" redesign "$level" --seed "$seed" --steps "$steps" --gears-only --write \

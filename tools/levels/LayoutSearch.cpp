@@ -339,6 +339,8 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
     verdict.difficulty = board::difficultyInThirds(r.taps, r.turnsInFlight, r.end.encounters) / 3.0;
     const double off = std::fabs(verdict.difficulty - goal.difficulty) / goal.difficulty;
     tally.cost += 10.0 * off;
+    tally.miss(verdict.difficulty < goal.atLeast ? 2.0 + goal.atLeast - verdict.difficulty : 0.0,
+               "easier than the board it starts from");
     verdict.inFlightNeeded = board::inFlightTurnsNeeded(b, r);
     tally.miss(6.0 * (goal.inFlightNeeded - verdict.inFlightNeeded), "too few turns in flight");
     tally.miss(0.7 * (goal.minEncounters - r.end.encounters), "too few encounters");

@@ -26,6 +26,7 @@ struct RedesignGoal {
     bool fewerStarsRoute = false; // a route to the goal with fewer stars must exist
     long minWindow = 15;          // frames each needed in-flight group has to land in
     bool shotAloneMayWin = false;
+    double atLeast = 0.0; // a floor under the difficulty: a board is not made easier than it was
     // A rework keeps between `keptAtLeast` and `keptAtMost` of its source's placements.
     const LevelLayout* source = nullptr;
     int keptAtLeast = 0;

@@ -454,10 +454,15 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
         options.known = {storedRouteOf(level, *start, scriptFile(levelsDir, level)),
                          storedRouteOf(level, *start, levelsDir / fewerStarsScriptName(level))};
     }
-    const RedesignGoal goal = options.gearsOnly || standingRules ? standingRulesGoal(level)
-                              : inFlightRules                    ? inFlightRulesGoal(level)
-                              : relaxed ? relaxedGoal(redesignGoalFor(level))
-                                        : redesignGoalFor(level);
+    RedesignGoal goal = options.gearsOnly || standingRules ? standingRulesGoal(level)
+                        : inFlightRules                    ? inFlightRulesGoal(level)
+                        : relaxed                          ? relaxedGoal(redesignGoalFor(level))
+                                                           : redesignGoalFor(level);
+    if (inFlightRules) {
+        // Away from its place on the curve, a board gains its turns in flight without losing
+        // what it asks of the player now: the pages' means must still rise.
+        goal.atLeast = judgeLayout(level, *start, goal).difficulty;
+    }
     std::string log;
     const std::vector<FoundLayout> found =
         searchLayouts(level, *start, goal, options, verbose ? &log : nullptr);
