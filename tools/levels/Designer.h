@@ -3,6 +3,7 @@
 #include "Checker.h"
 #include "Difficulty.h"
 #include "LevelRun.h"
+#include "Proposal.h"
 
 #include "play/levels/LevelLayout.h"
 
@@ -42,6 +43,11 @@ struct Design {
     CheckReport report;
     Difficulty difficulty;
 };
+
+// A layout on `proposal`'s board: the ball's route first, then the pieces that give the player
+// choices, then what the catalogue fixes for the level. None, with the reason noted on the
+// proposal, when some piece finds no place.
+std::optional<LevelLayout> proposeLayout(Proposal& proposal);
 
 std::optional<Design> designLevel(LevelStage& stage, const DesignRequest& request,
                                   std::string* log = nullptr);
