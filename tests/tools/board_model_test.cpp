@@ -106,21 +106,27 @@ TEST(LayoutSearch, ALayoutWhoseShotAloneReachesTheGoalMissesItsGoal) {
     EXPECT_FALSE(verdict.meetsGoal);
 }
 
-TEST(LayoutSearch, GearsMayNotStandOnPiecesNorSweepOverTheGoal) {
+TEST(LayoutSearch, GearsMayNotStandOnPiecesNorSweepOverAStar) {
     LevelLayout onStar = *findLevelLayout(20);
     onStar.gears.push_back({GearSlot::First, onStar.stars[0], {}});
-    ASSERT_FALSE(gearsOutOfSight(onStar).empty());
-    EXPECT_NE(gearsOutOfSight(onStar).front().find("star 0"), std::string::npos);
+    ASSERT_FALSE(gearsOutOfSight(20, onStar).empty());
+    EXPECT_NE(gearsOutOfSight(20, onStar).front().find("star 0"), std::string::npos);
 
     LevelLayout sweeping = *findLevelLayout(20);
-    sweeping.gears.push_back({GearSlot::First,
-                              {sweeping.goal.x, sweeping.goal.y - 150},
-                              GearSwing{SwingAxis::Y, 150, 1}});
-    bool hidesGoal = false;
-    for (const std::string& f : gearsOutOfSight(sweeping)) {
-        hidesGoal = hidesGoal || f == "a gear's sweep hides the goal";
+    const engine::Vec2 star = sweeping.stars[1];
+    sweeping.gears.push_back(
+        {GearSlot::First, {star.x, star.y - 150}, GearSwing{SwingAxis::Y, 150, 1}});
+    bool hidesStar = false;
+    for (const std::string& f : gearsOutOfSight(20, sweeping)) {
+        hidesStar = hidesStar || f == "gear 1 covers the whole star 1";
     }
-    EXPECT_TRUE(hidesGoal);
+    EXPECT_TRUE(hidesStar);
+
+    // Two gears are two pieces: one may not stand on the other.
+    LevelLayout stacked = *findLevelLayout(20);
+    stacked.gears = {GearPlacement{GearSlot::First, {500, 300}, std::nullopt},
+                     GearPlacement{GearSlot::Second, {500, 300}, std::nullopt}};
+    EXPECT_NE(gearsOutOfSight(20, stacked), std::vector<std::string>{});
 }
 
 TEST(LayoutSearch, GoalsRiseAlongTheCurveAndTheReworksKeepTheirShare) {

@@ -86,6 +86,9 @@ RedesignGoal redesignGoalFor(int level) {
     goal.minShareMet = level >= 13 ? 0.9 : 0.0;
     goal.fewerStarsRoute = level >= 13;
     goal.shotAloneMayWin = level == 1 || compositionOfLevel(level).players == 0;
+    if (compositionOfLevel(level).players == 0) {
+        goal.inFlightNeeded = 0;
+    }
     if (level >= reworkedLevels.first && level < reworkedLevels.last) {
         goal.source = findLevelLayout(reworkSourceLevel(level));
         if (goal.source != nullptr) {
@@ -126,108 +129,6 @@ RedesignGoal relaxedGoal(RedesignGoal goal) {
     goal.tolerance = std::max(goal.tolerance, 0.18);
     goal.minShareMet = std::min(goal.minShareMet, 0.85);
     return goal;
-}
-
-namespace {
-
-struct ImageBox {
-    std::string name;
-    Vec2 centre{};
-    Vec2 half{};
-};
-
-// The images a gear may not cover, by their sizes on the board.
-std::vector<ImageBox> coverableImages(const LevelLayout& layout) {
-    std::vector<ImageBox> boxes;
-    boxes.push_back({"the goal", layout.goal, {45, 45}});
-    for (std::size_t i = 0; i < layout.stars.size(); ++i) {
-        boxes.push_back({"star " + std::to_string(i), layout.stars[i], {30, 30}});
-    }
-    if (layout.key) {
-        boxes.push_back({"the key", *layout.key, {30, 30}});
-    }
-    if (layout.gate) {
-        boxes.push_back({"the switch", layout.gate->toggleSwitch, {40, 40}});
-    }
-    return boxes;
-}
-
-std::vector<ImageBox> pieceImages(const LevelLayout& layout) {
-    std::vector<ImageBox> boxes = coverableImages(layout);
-    boxes.push_back({"the ball", layout.ball, {35, 35}});
-    for (const PlayerPlacement& p : layout.players) {
-        if (insidePlayArea(p.position)) {
-            boxes.push_back({"player " + std::to_string(p.index), p.position, {45, 45}});
-        }
-    }
-    for (const ObstaclePlacement& o : layout.obstacles) {
-        const float s = o.scale.value_or(1.0f);
-        boxes.push_back({"obstacle " + std::to_string(o.index), o.position, {45 * s, 45 * s}});
-    }
-    for (const OpponentPlacement& o : layout.opponents) {
-        const float s = o.scale.value_or(0.8f);
-        boxes.push_back({"opponent " + std::to_string(o.index), o.position, {50 * s, 50 * s}});
-    }
-    if (layout.block1) {
-        boxes.push_back({"block 1", *layout.block1, {45, 45}});
-    }
-    if (layout.block2) {
-        boxes.push_back({"block 2", layout.block2->position, {90, 90}});
-    }
-    if (layout.gate) {
-        boxes.push_back({"the gate", layout.gate->gate, {45, 45}});
-    }
-    if (layout.magnet) {
-        boxes.push_back({"the magnet", *layout.magnet, {35, 35}});
-    }
-    if (layout.blocker) {
-        boxes.push_back({"the blocker", *layout.blocker, {25, 60}});
-    }
-    return boxes;
-}
-
-constexpr float gearHalf = 55.0f;
-
-bool overlaps(Vec2 centre, float half, const ImageBox& b) {
-    return std::fabs(centre.x - b.centre.x) < half + b.half.x &&
-           std::fabs(centre.y - b.centre.y) < half + b.half.y;
-}
-
-bool covers(Vec2 centre, float half, const ImageBox& b) {
-    return std::fabs(centre.x - b.centre.x) + b.half.x <= half &&
-           std::fabs(centre.y - b.centre.y) + b.half.y <= half;
-}
-
-} // namespace
-
-std::vector<std::string> gearsOutOfSight(const LevelLayout& layout) {
-    std::vector<std::string> faults;
-    const std::vector<ImageBox> images = pieceImages(layout);
-    const std::vector<ImageBox> coverable = coverableImages(layout);
-    for (const GearPlacement& g : layout.gears) {
-        if (!insidePlayArea(g.position)) {
-            continue;
-        }
-        for (const ImageBox& b : images) {
-            if (overlaps(g.position, gearHalf, b)) {
-                faults.push_back("a gear stands on " + b.name + " at the start");
-            }
-        }
-        const float reach = g.swing ? std::fabs(g.swing->distance) : 0.0f;
-        for (float t = -reach; t <= reach; t += 2.0f) {
-            const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
-            const Vec2 at = alongY ? Vec2{g.position.x, g.position.y + t}
-                                   : Vec2{g.position.x + t, g.position.y};
-            for (const ImageBox& b : coverable) {
-                if (covers(at, gearHalf, b)) {
-                    faults.push_back("a gear's sweep hides " + b.name);
-                }
-            }
-        }
-    }
-    std::sort(faults.begin(), faults.end());
-    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
-    return faults;
 }
 
 namespace {
@@ -300,7 +201,8 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
     Tally tally;
     // A gear over a piece plays as before and only hides it, so the board is still judged on its
     // route: a search can then slide the gear aside without losing the puzzle it starts from.
-    tally.miss(40.0 * static_cast<double>(gearsOutOfSight(layout).size()), "a gear hides a piece");
+    tally.miss(40.0 * static_cast<double>(gearsOutOfSight(level, layout).size()),
+               "a gear hides a piece");
     if (goal.source != nullptr) {
         const int kept = placementsKept(layout, *goal.source);
         tally.miss(3.0 * std::max(goal.keptAtLeast - kept, kept - goal.keptAtMost),
@@ -445,6 +347,10 @@ std::optional<std::size_t> starOnGate(const LevelLayout& l) {
     return std::nullopt;
 }
 
+int starsOnGate(const LevelLayout& l) {
+    return l.gate ? static_cast<int>(std::count(l.stars.begin(), l.stars.end(), l.gate->gate)) : 0;
+}
+
 std::vector<Slot> slotsOf(int level, const LevelLayout& l) {
     std::vector<Slot> slots = {{SlotKind::Ball, 0}, {SlotKind::Goal, 0}};
     const std::optional<std::size_t> tied = starOnGate(l);
@@ -557,7 +463,8 @@ public:
         const double cooling = std::pow(0.02 / temperature, 1.0 / std::max(1, options_.steps));
         for (int step = 0; step < options_.steps; ++step, temperature *= cooling) {
             LevelLayout next = current_;
-            if (!mutate(next)) {
+            if (!mutate(next) || starsOnGate(next) != starsOnGate(current_)) {
+                // The whole game's budgets count the levels with a star on the gate.
                 continue;
             }
             const LayoutVerdict verdict = judge(next);

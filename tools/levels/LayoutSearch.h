@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PieceBoxes.h"
 #include "RouteSearch.h"
 
 #include "play/levels/LevelLayout.h"
@@ -96,9 +97,5 @@ struct FoundLayout {
 std::vector<FoundLayout> searchLayouts(int level, const LevelLayout& start,
                                        const RedesignGoal& goal, const LayoutSearchOptions& options,
                                        std::string* log = nullptr);
-
-// Where a gear stands over other pieces: its image on another's at the level's start, or its
-// sweep hiding the goal, the key, the switch or a star entirely. Empty when it never does.
-std::vector<std::string> gearsOutOfSight(const LevelLayout& layout);
 
 } // namespace leveltools

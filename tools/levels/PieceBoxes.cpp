@@ -3,11 +3,14 @@
 #include "play/PlayArea.h"
 #include "play/levels/LevelTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace leveltools {
 
 namespace {
+
+constexpr const char* gearName = "gear";
 
 struct PieceBox {
     std::string name;
@@ -67,7 +70,7 @@ std::vector<PieceBox> boxesOf(int level, const LevelLayout& layout) {
     }
     for (const GearPlacement& g : layout.gears) {
         if (insidePlayArea(g.position)) {
-            boxes.push_back(box("gear", g.position, 110, 110));
+            boxes.push_back(box(gearName, g.position, 110, 110));
         }
     }
     return boxes;
@@ -80,8 +83,23 @@ bool together(const PieceBox& a, const PieceBox& b) {
                s.centre.y == g.centre.y;
     };
     // Gears swing through the board by design; the rules meet them by timing.
-    const bool gear = a.name == "gear" || b.name == "gear";
+    const bool gear = a.name == gearName || b.name == gearName;
     return starOnGate(a, b) || starOnGate(b, a) || gear;
+}
+
+bool overlapping(const PieceBox& a, const PieceBox& b) {
+    return std::fabs(a.centre.x - b.centre.x) < a.halfWidth + b.halfWidth &&
+           std::fabs(a.centre.y - b.centre.y) < a.halfHeight + b.halfHeight;
+}
+
+bool covering(const PieceBox& gear, const PieceBox& b) {
+    return std::fabs(gear.centre.x - b.centre.x) + b.halfWidth <= gear.halfWidth &&
+           std::fabs(gear.centre.y - b.centre.y) + b.halfHeight <= gear.halfHeight;
+}
+
+// The pieces a player has to see to win: the goal, the stars, the key and the switch.
+bool mustStayInSight(const std::string& name) {
+    return name == "goal" || name.rfind("star", 0) == 0 || name == "key" || name == "toggle";
 }
 
 } // namespace
@@ -99,9 +117,7 @@ std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const PieceBox& a = boxes[i];
             const PieceBox& b = boxes[j];
-            const bool overlap = std::fabs(a.centre.x - b.centre.x) < a.halfWidth + b.halfWidth &&
-                                 std::fabs(a.centre.y - b.centre.y) < a.halfHeight + b.halfHeight;
-            if (overlap && !together(a, b)) {
+            if (overlapping(a, b) && !together(a, b)) {
                 faults.push_back(a.name + " overlaps " + b.name);
             }
         }
@@ -117,6 +133,48 @@ std::vector<std::string> overlappingPieces(int level, const LevelLayout& layout)
             faults.push_back("a gear sweeps the resting ball");
         }
     }
+    return faults;
+}
+
+std::vector<std::string> gearsOutOfSight(int level, const LevelLayout& layout) {
+    std::vector<PieceBox> boxes = boxesOf(level, layout);
+    std::erase_if(boxes, [](const PieceBox& b) { return b.name == gearName; });
+    std::vector<PieceBox> gears;
+    for (std::size_t i = 0; i < layout.gears.size(); ++i) {
+        gears.push_back(box("gear " + std::to_string(i + 1), layout.gears[i].position, 110, 110));
+    }
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < layout.gears.size(); ++i) {
+        const GearPlacement& g = layout.gears[i];
+        if (!insidePlayArea(g.position)) {
+            continue;
+        }
+        PieceBox gear = gears[i];
+        const std::string name = gear.name;
+        for (const PieceBox& b : boxes) {
+            if (overlapping(gear, b)) {
+                faults.push_back(name + " overlaps " + b.name + " at the start");
+            }
+        }
+        for (std::size_t j = i + 1; j < gears.size(); ++j) {
+            if (insidePlayArea(layout.gears[j].position) && overlapping(gear, gears[j])) {
+                faults.push_back(name + " overlaps " + gears[j].name + " at the start");
+            }
+        }
+        const float reach = g.swing ? std::fabs(g.swing->distance) : 0.0f;
+        const bool alongY = g.swing && g.swing->axis == SwingAxis::Y;
+        for (float t = -reach; t <= reach; t += 2.0f) {
+            gear.centre = alongY ? engine::Vec2{g.position.x, g.position.y + t}
+                                 : engine::Vec2{g.position.x + t, g.position.y};
+            for (const PieceBox& b : boxes) {
+                if (mustStayInSight(b.name) && covering(gear, b)) {
+                    faults.push_back(name + " covers the whole " + b.name);
+                }
+            }
+        }
+    }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     return faults;
 }
 

@@ -4,6 +4,7 @@
 #include "RecordWriter.h"
 #include "Solver.h"
 
+#include "play/levels/LevelCatalogue.h"
 #include "play/levels/LevelTables.h"
 
 #include <algorithm>
@@ -106,14 +107,15 @@ std::vector<std::string> PuzzleReport::faults(int level, int firstTurningInFligh
     if (isGivenLevel(level)) {
         return found; // the given levels are the measure, not measured
     }
-    // Level 51 has no players: its puzzle is the moment of the shot alone.
-    if (level >= 2 && level != 51 && !shotAloneReachingGoal.empty()) {
+    // A level without players (51) is the moment of the shot alone, and has nothing to turn.
+    const bool noPlayers = compositionOfLevel(level).players == 0;
+    if (level >= 2 && !noPlayers && !shotAloneReachingGoal.empty()) {
         found.push_back("the shot alone reaches the goal from " +
                         std::to_string(shotAloneReachingGoal.size()) + " of " +
                         std::to_string(shotFramesTried) + " shot frames, the first at frame " +
                         std::to_string(shotAloneReachingGoal.front()));
     }
-    const int wanted = level >= 37 ? 2 : level >= 13 ? 1 : 0;
+    const int wanted = noPlayers ? 0 : level >= 37 ? 2 : level >= 13 ? 1 : 0;
     if (neededInFlight() < wanted) {
         found.push_back("needs " + std::to_string(neededInFlight()) +
                         (neededInFlight() == 1 ? " turn" : " turns") +

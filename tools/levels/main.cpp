@@ -357,6 +357,9 @@ std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLay
         }
     }
     std::vector<std::string> faults = report.faults(level);
+    // The play scene's own images: the search's boxes only come close to them.
+    const std::vector<std::string> hidden = gearsHiding(stage, level, found.layout);
+    faults.insert(faults.end(), hidden.begin(), hidden.end());
     if (report.shareMet() + 1e-9 < goal.minShareMet) {
         faults.push_back("the route meets too few of the pieces");
     }
@@ -404,7 +407,7 @@ int judgeCommand(int level) {
                 v.inFlightNeeded, goal.inFlightNeeded, v.route ? v.route->end.encounters : 0,
                 goal.minEncounters, v.shareMet, v.shortfall.c_str(), ms);
     std::vector<std::string> apart = overlappingPieces(level, *layout);
-    const std::vector<std::string> gears = gearsOutOfSight(*layout);
+    const std::vector<std::string> gears = gearsOutOfSight(level, *layout);
     apart.insert(apart.end(), gears.begin(), gears.end());
     for (const std::string& fault : apart) {
         std::printf("  %s\n", fault.c_str());
@@ -448,9 +451,9 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     if (start == nullptr) {
         return 2;
     }
-    if (options.gearsOnly || standingRules) {
+    if (options.gearsOnly || standingRules || inFlightRules) {
         // Only these searches keep the record's route as a fallback: the others aim at a
-        // difficulty, which only the easiest route measures.
+        // difficulty on the curve, which only the easiest route measures.
         options.known = {storedRouteOf(level, *start, scriptFile(levelsDir, level)),
                          storedRouteOf(level, *start, levelsDir / fewerStarsScriptName(level))};
     }
@@ -462,6 +465,12 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
         // Away from its place on the curve, a board gains its turns in flight without losing
         // what it asks of the player now: the pages' means must still rise.
         goal.atLeast = judgeLayout(level, *start, goal).difficulty;
+    }
+    if (goal.source != nullptr) {
+        // A rework is no easier than its source, which the game checks once a layout is found.
+        const int source = reworkSourceLevel(level);
+        goal.atLeast = std::max(
+            goal.atLeast, judgeLayout(source, *goal.source, redesignGoalFor(source)).difficulty);
     }
     std::string log;
     const std::vector<FoundLayout> found =
