@@ -1,0 +1,112 @@
+// Plays every level's stored three-star script once for the whole test run, side by side: in the
+// built game, headless on a fresh installation as a player's taps, and on the level tools' play
+// stage. What each play gave goes to one file (support/stage/StoredScriptPlays.h) that the tests
+// judging the plays read: the replay, the chain of levels, the design rules and the table.
+//
+// usage: kb_stored_script_plays FILE
+
+#include "tests/common/ProgramRun.h"
+
+#include "LevelRun.h"
+#include "SideBySide.h"
+#include "StoredScriptPlay.h"
+#include "stage/ScratchDirectory.h"
+#include "stage/StoredScriptPlays.h"
+
+#include "play/levels/LevelLayout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::vector<int> levelsWithStoredScripts() {
+    std::vector<int> levels;
+    for (int level = 1; level <= levelCount; ++level) {
+        if (findLevelLayout(level) != nullptr &&
+            fs::exists(support::threeStarScriptFile(KB_LEVELS_DIR, level))) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+// The built game's run: the arguments it was given, its exit status, its standard error and its
+// report, or what it printed where the report was expected.
+json gameRun(int level) {
+    const ScratchDirectory scratch{"kb-stored-play"};
+    const std::string arguments = "--headless --level " + std::to_string(level) + " --script '" +
+                                  support::threeStarScriptFile(KB_LEVELS_DIR, level).string() +
+                                  "' --data-dir '" + (scratch.path() / "D").string() + "'";
+    const ProgramRun run = runProgram("'" KB_KICKBOUNCE_PROGRAM "' " + arguments);
+    json game = {
+        {"arguments", arguments}, {"status", run.status}, {"errorOutput", run.errorOutput}};
+    json report = json::parse(run.output, nullptr, false);
+    if (report.is_object()) {
+        game["report"] = std::move(report);
+    } else {
+        game["output"] = run.output;
+    }
+    return game;
+}
+
+// One child's levels, an entry a line; 2 when the tools' stage cannot be made.
+int playLevels(leveltools::LevelQueue& queue, std::ostream& out) {
+    try {
+        leveltools::LevelStage stage(KB_ASSETS_DIR);
+        while (const std::optional<int> level = queue.next()) {
+            const json entry = {
+                {"level", *level},
+                {"key", support::storedScriptKey(KB_LEVELS_DIR, *level)},
+                {"game", gameRun(*level)},
+                {"stage", leveltools::stagePlayOfStoredScript(stage, KB_LEVELS_DIR, *level)}};
+            out << entry.dump() << "\n";
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "kb_stored_script_plays: " << error.what() << "\n";
+        return 2;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: kb_stored_script_plays FILE\n";
+        return 2;
+    }
+    const fs::path file = argv[1];
+    // Plays of an earlier build are never judged as this one's, even where this run fails.
+    fs::remove(file);
+    const leveltools::SideBySide played = leveltools::playSideBySide(
+        levelsWithStoredScripts(), leveltools::sideBySideChildren(), playLevels);
+    if (played.status != 0) {
+        return played.status;
+    }
+    json levels = json::object();
+    for (const std::string& text : played.texts) {
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            json entry = json::parse(line);
+            const std::string level = std::to_string(entry["level"].get<int>());
+            entry.erase("level");
+            levels[level] = std::move(entry);
+        }
+    }
+    // Written whole under another name first, so that no test reads half of it.
+    const fs::path written = file.string() + ".part";
+    writeFile(written, json{{"levels", levels}}.dump(1));
+    fs::rename(written, file);
+    std::cout << levels.size() << " stored scripts played into " << file.string() << "\n";
+    return 0;
+}
