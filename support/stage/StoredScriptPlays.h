@@ -88,8 +88,8 @@ public:
 
 private:
     static constexpr const char* missingHint =
-        "; the test StoredScriptPlays plays every stored script again (ctest runs it before "
-        "every test that judges the plays, unless told -FA)";
+        "; the test StoredScriptPlays plays the stored scripts into it (ctest runs it before "
+        "any test that judges the plays, unless told -FA)";
 
     std::filesystem::path file_;
     std::filesystem::path levelsDir_;

@@ -59,21 +59,27 @@ json gameRun(int level) {
 }
 
 // One child's levels, an entry a line; 2 when the tools' stage cannot be made.
-int playLevels(leveltools::LevelQueue& queue, std::ostream& out) {
+int playLevels(leveltools::Child& child) {
     try {
         leveltools::LevelStage stage(KB_ASSETS_DIR);
-        while (const std::optional<int> level = queue.next()) {
+        while (const std::optional<int> level = child.queue.next()) {
             const json entry = {
                 {"level", *level},
                 {"key", support::storedScriptKey(KB_LEVELS_DIR, *level)},
                 {"game", gameRun(*level)},
                 {"stage", leveltools::stagePlayOfStoredScript(stage, KB_LEVELS_DIR, *level)}};
-            out << entry.dump() << "\n";
+            child.out << entry.dump() << "\n";
         }
         return 0;
+    } catch (const leveltools::MissingAssets& missing) {
+        // Every child finds them missing; one says so.
+        if (child.number == 0) {
+            std::cerr << "kb_stored_script_plays: " << missing.what() << "\n";
+        }
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "kb_stored_script_plays: " << error.what() << "\n";
-        return 2;
+        return 1;
     }
 }
 

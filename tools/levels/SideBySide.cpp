@@ -49,7 +49,7 @@ int filledQueue(const std::vector<int>& levels) {
 } // namespace
 
 SideBySide playSideBySide(const std::vector<int>& levels, int children,
-                          const std::function<int(LevelQueue&, std::ostream&)>& child) {
+                          const std::function<int(Child&)>& child) {
     const ScratchDirectory scratch{"kb-side-by-side"};
     const auto textFile = [&](int c) { return scratch.path() / ("child" + std::to_string(c)); };
     const int queue = filledQueue(levels);
@@ -59,7 +59,8 @@ SideBySide playSideBySide(const std::vector<int>& levels, int children,
         if (pid == 0) {
             LevelQueue taken(queue);
             std::ofstream out(textFile(c));
-            const int status = child(taken, out);
+            Child me{c, taken, out};
+            const int status = child(me);
             out.close();
             // Nothing of the parent's is the child's to clean up, its scratch directory least.
             std::_Exit(status);

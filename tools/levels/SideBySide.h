@@ -27,10 +27,18 @@ struct SideBySide {
     std::vector<std::string> texts; // what each child wrote, in the children's order
 };
 
-// Plays `levels` in `children` child processes. Each runs `child`, which takes its levels from
-// the queue and writes what it makes of them to the stream; its answer is the child's status.
+// What a child is given: its number (from 0), the queue to take its levels from, and the stream
+// for what it makes of them.
+struct Child {
+    int number = 0;
+    LevelQueue& queue;
+    std::ostream& out;
+};
+
+// Plays `levels` in `children` child processes, each running `child`, whose answer is that
+// child's exit status.
 SideBySide playSideBySide(const std::vector<int>& levels, int children,
-                          const std::function<int(LevelQueue&, std::ostream&)>& child);
+                          const std::function<int(Child&)>& child);
 
 // One child per processor, at most eight: the machine is shared with whatever else runs.
 int sideBySideChildren();

@@ -627,11 +627,11 @@ std::optional<std::map<int, RunResult>> storedRuns(const std::filesystem::path& 
 }
 
 // One child's levels of the table, written as a table of its own; 2 when the assets are missing.
-int playTableLevels(LevelQueue& queue, std::ostream& out, const std::map<int, RunResult>& played) {
+int playTableLevels(Child& child, const std::map<int, RunResult>& played) {
     try {
         LevelStage stage(KB_ASSETS_DIR);
         std::vector<StoredPlay> plays;
-        while (const std::optional<int> level = queue.next()) {
+        while (const std::optional<int> level = child.queue.next()) {
             const auto run = played.find(*level);
             const std::optional<RunResult> given =
                 run != played.end() ? std::optional<RunResult>(run->second) : std::nullopt;
@@ -640,10 +640,13 @@ int playTableLevels(LevelQueue& queue, std::ostream& out, const std::map<int, Ru
                 plays.push_back(std::move(*play));
             }
         }
-        out << levelTableText(plays);
+        child.out << levelTableText(plays);
         return 0;
     } catch (const MissingAssets& missing) {
-        std::cerr << "kb_levels: " << missing.what() << "\n";
+        // Every child finds them missing; one says so.
+        if (child.number == 0) {
+            std::cerr << "kb_levels: " << missing.what() << "\n";
+        }
         return 2;
     } catch (const std::exception& error) {
         std::cerr << "kb_levels: " << error.what() << "\n";
@@ -664,9 +667,9 @@ int tableCommand(const char* file, const char* playsFile) {
         }
         played = std::move(*stored);
     }
-    const SideBySide made = playSideBySide(
-        tableLevels(), sideBySideChildren(),
-        [&](LevelQueue& queue, std::ostream& out) { return playTableLevels(queue, out, played); });
+    const SideBySide made = playSideBySide(tableLevels(), sideBySideChildren(), [&](Child& child) {
+        return playTableLevels(child, played);
+    });
     if (made.status != 0) {
         return made.status;
     }
