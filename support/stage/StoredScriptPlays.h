@@ -8,19 +8,28 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // Playing every level's stored three-star script is the slow part of the level tests, and several
 // tests judge the same plays: whether the built game wins with three stars, whether playing the
 // levels in order opens each next one, whether the level keeps its design rules, and what the
 // level table says of it. So each script is played once a test run, by the test that sets up the
-// fixture "stored_script_plays" (tests/plays/), and what the plays gave is kept in one file of the
-// build directory for the tests that judge them. A level's entry holds only for the record and
-// script it was played from: it is kept under their SHA-256, and read back only under the same.
+// fixture "stored_script_plays" (tests/plays/), and what the plays gave is kept in a directory of
+// the build folder for the tests that judge them, a file a level (levelNNN.json), so that a test
+// reads only the plays it judges. A level's entry holds only for the record and script it was
+// played from: it is kept under their SHA-256, and read back only under the same.
 //
-// The file: {"levels": {"N": {"key": ..., "game": ..., "stage": ...}}}, where "game" is the run
-// of the built game and "stage" the run on the level tools' play stage.
+// A level's file: {"key": ..., "game": ..., "stage": ...}, where "game" is the run of the built
+// game and "stage" the run on the level tools' play stage.
 namespace support {
+
+inline std::filesystem::path storedScriptPlayFile(const std::filesystem::path& directory,
+                                                  int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%03d.json", level);
+    return directory / name;
+}
 
 // The SHA-256 of the level's record and of its stored three-star script, as they are now.
 inline std::string storedScriptKey(const std::filesystem::path& levelsDir, int level) {
@@ -46,55 +55,39 @@ inline std::string storedScriptKey(const std::filesystem::path& levelsDir, int l
     return hex;
 }
 
-// The plays kept in the file, each level's entry read only while its record and script are still
-// the ones it was played from.
-class StoredScriptPlays {
-public:
-    StoredScriptPlays(std::filesystem::path file, std::filesystem::path levelsDir)
-        : file_(std::move(file)), levelsDir_(std::move(levelsDir)) {
-        if (!std::filesystem::exists(file_)) {
-            problem_ = "there are no stored script plays at " + file_.string() + missingHint;
-            return;
-        }
-        plays_ = nlohmann::json::parse(readFile(file_), nullptr, false);
-        if (!plays_.is_object() || !plays_.contains("levels") || !plays_["levels"].is_object()) {
-            problem_ = file_.string() + " does not hold the stored script plays" + missingHint;
-        }
+inline constexpr const char* storedScriptPlaysHint =
+    "; the test StoredScriptPlays plays the stored scripts into it (ctest runs it before any test "
+    "that judges the plays, unless told -FA)";
+
+// The level's entry in the plays kept in `directory`; none, with why in `problem`, when there is
+// none or the level's record or script in `levelsDir` has changed since it was played.
+inline std::optional<nlohmann::json> storedScriptPlay(const std::filesystem::path& directory,
+                                                      const std::filesystem::path& levelsDir,
+                                                      int level, std::string* problem) {
+    const std::string which = "level " + std::to_string(level);
+    if (!std::filesystem::is_directory(directory)) {
+        *problem =
+            "there are no stored script plays in " + directory.string() + storedScriptPlaysHint;
+        return std::nullopt;
     }
-
-    // The level's entry; null, with why in `problem`, when the file has none or the level's
-    // record or script has changed since it was played.
-    const nlohmann::json* find(int level, std::string* problem) const {
-        if (!problem_.empty()) {
-            *problem = problem_;
-            return nullptr;
-        }
-        const nlohmann::json& levels = plays_["levels"];
-        const auto entry = levels.find(std::to_string(level));
-        if (entry == levels.end()) {
-            *problem = file_.string() + " has no play of level " + std::to_string(level) +
-                       "'s stored script" + missingHint;
-            return nullptr;
-        }
-        if (entry->value("key", "") != storedScriptKey(levelsDir_, level)) {
-            *problem = "the stored play of level " + std::to_string(level) + " in " +
-                       file_.string() +
-                       " was played from another record or script than the ones now in " +
-                       levelsDir_.string() + missingHint;
-            return nullptr;
-        }
-        return &*entry;
+    const std::filesystem::path file = storedScriptPlayFile(directory, level);
+    if (!std::filesystem::exists(file)) {
+        *problem = directory.string() + " has no play of " + which + "'s stored script" +
+                   storedScriptPlaysHint;
+        return std::nullopt;
     }
-
-private:
-    static constexpr const char* missingHint =
-        "; the test StoredScriptPlays plays the stored scripts into it (ctest runs it before "
-        "any test that judges the plays, unless told -FA)";
-
-    std::filesystem::path file_;
-    std::filesystem::path levelsDir_;
-    nlohmann::json plays_;
-    std::string problem_;
-};
+    nlohmann::json entry = nlohmann::json::parse(readFile(file), nullptr, false);
+    if (!entry.is_object()) {
+        *problem = file.string() + " does not hold a stored script play" + storedScriptPlaysHint;
+        return std::nullopt;
+    }
+    if (entry.value("key", "") != storedScriptKey(levelsDir, level)) {
+        *problem = "the stored play of " + which + " in " + directory.string() +
+                   " was played from another record or script than the ones now in " +
+                   levelsDir.string() + storedScriptPlaysHint;
+        return std::nullopt;
+    }
+    return entry;
+}
 
 } // namespace support

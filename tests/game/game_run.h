@@ -30,10 +30,10 @@ inline nlohmann::json runGame(const std::string& arguments) {
 // printed something else, or when the stored plays hold no run of the level's record and script
 // as they are now, and then the test fails with why.
 inline nlohmann::json storedScriptReport(int level) {
-    static const support::StoredScriptPlays plays(KB_STORED_SCRIPT_PLAYS, KB_LEVELS_DIR);
     std::string problem;
-    const nlohmann::json* entry = plays.find(level, &problem);
-    if (entry == nullptr) {
+    const std::optional<nlohmann::json> entry =
+        support::storedScriptPlay(KB_STORED_SCRIPT_PLAYS, KB_LEVELS_DIR, level, &problem);
+    if (!entry) {
         ADD_FAILURE() << problem;
         return nullptr;
     }

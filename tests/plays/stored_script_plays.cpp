@@ -1,9 +1,10 @@
 // Plays every level's stored three-star script once for the whole test run, side by side: in the
 // built game, headless on a fresh installation as a player's taps, and on the level tools' play
-// stage. What each play gave goes to one file (support/stage/StoredScriptPlays.h) that the tests
-// judging the plays read: the replay, the chain of levels, the design rules and the table.
+// stage. What each play gave goes to a file a level in DIRECTORY (support/stage/
+// StoredScriptPlays.h), which the tests judging the plays read: the replay, the chain of levels,
+// the design rules and the table.
 //
-// usage: kb_stored_script_plays FILE
+// usage: kb_stored_script_plays DIRECTORY
 
 #include "tests/common/ProgramRun.h"
 
@@ -19,7 +20,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,17 +58,18 @@ json gameRun(int level) {
     return game;
 }
 
-// One child's levels, an entry a line; 2 when the tools' stage cannot be made.
-int playLevels(leveltools::Child& child) {
+// One child's levels, each level's entry into its file in `directory`, and a line a level to
+// the child's stream; 2 when the tools' stage cannot be made.
+int playLevels(leveltools::Child& child, const fs::path& directory) {
     try {
         leveltools::LevelStage stage(KB_ASSETS_DIR);
         while (const std::optional<int> level = child.queue.next()) {
             const json entry = {
-                {"level", *level},
                 {"key", support::storedScriptKey(KB_LEVELS_DIR, *level)},
                 {"game", gameRun(*level)},
                 {"stage", leveltools::stagePlayOfStoredScript(stage, KB_LEVELS_DIR, *level)}};
-            child.out << entry.dump() << "\n";
+            writeFile(support::storedScriptPlayFile(directory, *level), entry.dump(1));
+            child.out << *level << "\n";
         }
         return 0;
     } catch (const leveltools::MissingAssets& missing) {
@@ -87,32 +88,24 @@ int playLevels(leveltools::Child& child) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "usage: kb_stored_script_plays FILE\n";
+        std::cerr << "usage: kb_stored_script_plays DIRECTORY\n";
         return 2;
     }
-    const fs::path file = argv[1];
-    // Plays of an earlier build are never judged as this one's, even where this run fails.
-    fs::remove(file);
+    const fs::path directory = argv[1];
+    // Plays of an earlier build are never judged as this one's, even where this run fails; the
+    // new ones are played aside, so that no test reads half of them.
+    const fs::path aside = directory.string() + ".part";
+    fs::remove_all(directory);
+    fs::remove_all(aside);
+    fs::create_directories(aside);
+    const std::vector<int> levels = levelsWithStoredScripts();
     const leveltools::SideBySide played = leveltools::playSideBySide(
-        levelsWithStoredScripts(), leveltools::sideBySideChildren(), playLevels);
+        levels, leveltools::sideBySideChildren(),
+        [&](leveltools::Child& child) { return playLevels(child, aside); });
     if (played.status != 0) {
         return played.status;
     }
-    json levels = json::object();
-    for (const std::string& text : played.texts) {
-        std::istringstream lines(text);
-        std::string line;
-        while (std::getline(lines, line)) {
-            json entry = json::parse(line);
-            const std::string level = std::to_string(entry["level"].get<int>());
-            entry.erase("level");
-            levels[level] = std::move(entry);
-        }
-    }
-    // Written whole under another name first, so that no test reads half of it.
-    const fs::path written = file.string() + ".part";
-    writeFile(written, json{{"levels", levels}}.dump(1));
-    fs::rename(written, file);
-    std::cout << levels.size() << " stored scripts played into " << file.string() << "\n";
+    fs::rename(aside, directory);
+    std::cout << levels.size() << " stored scripts played into " << directory.string() << "\n";
     return 0;
 }

@@ -35,11 +35,11 @@ inline const std::vector<leveltools::StoredPlay>& storedPlays() {
 // the test failed with why, when the stored plays hold none for its record and script as they
 // are now.
 inline std::optional<leveltools::RunResult> storedStageRun(int level) {
-    static const support::StoredScriptPlays plays(KB_STORED_SCRIPT_PLAYS, KB_LEVELS_DIR);
     std::string problem;
-    const nlohmann::json* entry = plays.find(level, &problem);
+    const std::optional<nlohmann::json> entry =
+        support::storedScriptPlay(KB_STORED_SCRIPT_PLAYS, KB_LEVELS_DIR, level, &problem);
     std::optional<leveltools::RunResult> run =
-        entry != nullptr ? leveltools::stageRunOf(*entry, level, &problem) : std::nullopt;
+        entry ? leveltools::stageRunOf(*entry, level, &problem) : std::nullopt;
     if (!run) {
         ADD_FAILURE() << problem;
     }

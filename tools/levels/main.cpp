@@ -608,14 +608,14 @@ std::vector<int> tableLevels() {
     return levels;
 }
 
-// Every level's stored script as the test run played it, read from `file`; none, and why on
+// Every level's stored script as the test run played it, read from `directory`; none, and why on
 // standard error, when a level has no run there for its record and script as they are now.
-std::optional<std::map<int, RunResult>> storedRuns(const std::filesystem::path& file) {
-    const support::StoredScriptPlays plays(file, levelsDir);
+std::optional<std::map<int, RunResult>> storedRuns(const std::filesystem::path& directory) {
     std::map<int, RunResult> runs;
     for (const int level : tableLevels()) {
         std::string problem;
-        const nlohmann::json* entry = plays.find(level, &problem);
+        const std::optional<nlohmann::json> entry =
+            support::storedScriptPlay(directory, levelsDir, level, &problem);
         std::optional<RunResult> run = entry ? stageRunOf(*entry, level, &problem) : std::nullopt;
         if (!run) {
             std::cerr << "kb_levels: " << problem << "\n";
