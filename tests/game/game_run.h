@@ -2,6 +2,7 @@
 
 // Runs the built game headless as a separate program and reads the report it prints.
 
+#include "stage/StoredScriptPlays.h"
 #include "tests/common/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,32 @@ inline nlohmann::json runGame(const std::string& arguments) {
     nlohmann::json report = nlohmann::json::parse(run.output, nullptr, false);
     if (run.status != 0 || !report.is_object()) {
         ADD_FAILURE() << "kickbounce " << arguments << "\n" << describeRun(run);
+        return nullptr;
+    }
+    return report;
+}
+
+// The report of the level's stored three-star script, which the built game played on a fresh
+// installation once this test run (tests/plays/); null, as for runGame, when that run failed or
+// printed something else, or when the stored plays hold no run of the level's record and script
+// as they are now, and then the test fails with why.
+inline nlohmann::json storedScriptReport(int level) {
+    std::string problem;
+    const std::optional<nlohmann::json> entry =
+        support::storedScriptPlay(KB_STORED_SCRIPT_PLAYS, KB_LEVELS_DIR, level, &problem);
+    if (!entry) {
+        ADD_FAILURE() << problem;
+        return nullptr;
+    }
+    const nlohmann::json game = entry->value("game", nlohmann::json::object());
+    nlohmann::json report = game.value("report", nlohmann::json());
+    ProgramRun run;
+    run.status = game.value("status", -1);
+    if (run.status != 0 || !report.is_object()) {
+        run.output = report.is_object() ? report.dump(2) : game.value("output", std::string());
+        run.errorOutput = game.value("errorOutput", std::string());
+        ADD_FAILURE() << "kickbounce " << game.value("arguments", std::string()) << "\n"
+                      << describeRun(run);
         return nullptr;
     }
     return report;

@@ -1,19 +1,19 @@
 // Every level with a record is won with three stars by the script stored beside it, played
-// through the built game on a fresh installation as a player's taps.
+// through the built game on a fresh installation as a player's taps: once this test run, by the
+// stored script plays (tests/plays/), whose reports these tests judge.
 
 #include "game_run.h"
-#include "stage/ScratchDirectory.h"
+#include "stage/LevelFiles.h"
 
 #include "play/levels/LevelLayout.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-using gamerun::runGame;
+using gamerun::storedScriptReport;
 
 std::vector<int> levelsWithRecords() {
     std::vector<int> levels;
@@ -25,15 +25,10 @@ std::vector<int> levelsWithRecords() {
     return levels;
 }
 
-std::filesystem::path solutionOf(int level) {
-    char name[40];
-    std::snprintf(name, sizeof name, "level%03d_three_stars.txt", level);
-    return std::filesystem::path(KB_LEVELS_DIR) / name;
-}
-
 TEST(LevelReplay, EveryRecordHasItsThreeStarScript) {
     for (int level : levelsWithRecords()) {
-        EXPECT_TRUE(std::filesystem::exists(solutionOf(level))) << "level " << level;
+        EXPECT_TRUE(std::filesystem::exists(support::threeStarScriptFile(KB_LEVELS_DIR, level)))
+            << "level " << level;
     }
 }
 
@@ -41,10 +36,7 @@ class StoredSolution : public ::testing::TestWithParam<int> {};
 
 TEST_P(StoredSolution, WinsWithThreeStars) {
     const int level = GetParam();
-    ScratchDirectory scratch{"kb-replay"};
-    const nlohmann::json report = runGame("--headless --level " + std::to_string(level) +
-                                          " --script '" + solutionOf(level).string() +
-                                          "' --data-dir '" + (scratch.path() / "D").string() + "'");
+    const nlohmann::json report = storedScriptReport(level);
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["errors"], nlohmann::json::array());
     EXPECT_EQ(report["layer"], "GameOver") << gamerun::outcome(report);

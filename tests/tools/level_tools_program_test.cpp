@@ -79,7 +79,8 @@ std::string readAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-// docs/levels.md is what the built program makes of the records and their stored scripts.
+// docs/levels.md is what the built program makes of the records and their stored scripts, whose
+// own plays it reads from this test run's stored script plays.
 TEST(LevelToolsProgram, ReproducesTheCommittedTable) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "every level's start set-ups, played one after another, take too long under "
@@ -87,7 +88,8 @@ TEST(LevelToolsProgram, ReproducesTheCommittedTable) {
 #endif
     const ScratchDirectory scratch{"kb-levels-table"};
     const std::filesystem::path made = scratch.path() / "levels.md";
-    const ProgramRun run = runLevelTools("table '" + made.string() + "'");
+    const ProgramRun run =
+        runLevelTools("table '" + made.string() + "' --plays '" KB_STORED_SCRIPT_PLAYS "'");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string committed = readAll(std::filesystem::path(KB_SOURCE_DIR) / "docs/levels.md");
     ASSERT_FALSE(committed.empty());

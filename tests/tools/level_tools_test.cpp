@@ -112,9 +112,12 @@ TEST_P(DesignedLevel, KeepsEveryDesignRuleWithItsStoredScript) {
     const int level = GetParam();
     const LevelLayout& layout = *findLevelLayout(level);
     EXPECT_EQ(overlappingPieces(level, layout), std::vector<std::string>{});
+    // The stored script's own play is this test run's one; the windows' plays are made here.
+    const std::optional<RunResult> played = storedStageRun(level);
+    ASSERT_TRUE(played.has_value());
     std::string error;
     const std::optional<TimedScript> script =
-        readScript(stage(), level, layout, scriptFile(KB_LEVELS_DIR, level), &error);
+        readScript(stage(), level, layout, scriptFile(KB_LEVELS_DIR, level), &error, played);
     ASSERT_TRUE(script.has_value()) << error;
     CheckOptions options;
     options.startSetUps = false;
@@ -122,12 +125,15 @@ TEST_P(DesignedLevel, KeepsEveryDesignRuleWithItsStoredScript) {
     options.fewerStars = false;
     options.fewerStarsWitness =
         readTaps(std::filesystem::path(KB_LEVELS_DIR) / fewerStarsScriptName(level), &error);
+    options.played = played;
     const CheckReport report = checkScript(stage(), level, layout, *script, options);
     EXPECT_EQ(report.faults(level), std::vector<std::string>{});
     if (level >= reworkedLevels.first && level < reworkedLevels.last) {
         const int source = reworkSourceLevel(level);
+        const std::optional<RunResult> sourcePlayed = storedStageRun(source);
+        ASSERT_TRUE(sourcePlayed.has_value());
         const std::optional<SourcePlay> sourcePlay =
-            playSource(stage(), source, *findLevelLayout(source), KB_LEVELS_DIR);
+            playSource(stage(), source, *findLevelLayout(source), KB_LEVELS_DIR, sourcePlayed);
         ASSERT_TRUE(sourcePlay.has_value());
         EXPECT_TRUE(isNewPuzzleOnItsSourcesBoard(*sourcePlay, report, *script))
             << "level " << level << " plays its source's route, or is easier than level " << source;

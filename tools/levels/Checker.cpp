@@ -69,6 +69,23 @@ double sampleStartSetUps(LevelStage& stage, int level, const LevelLayout& layout
     return double(wins) / samples;
 }
 
+// The taps a run made are those of the script up to the frame the attempt ended in; the ones
+// after it never came.
+bool madeTheScriptsTaps(const RunResult& run, const std::vector<Tap>& script) {
+    std::size_t made = 0;
+    for (const Tap& tap : script) {
+        if (tap.frame > run.frames) {
+            break;
+        }
+        if (made == run.taps.size() || run.taps[made].frame != tap.frame ||
+            run.taps[made].point.x != tap.point.x || run.taps[made].point.y != tap.point.y) {
+            return false;
+        }
+        ++made;
+    }
+    return made == run.taps.size();
+}
+
 TimedScript withGroupAt(const TimedScript& script, std::size_t index, long first) {
     TimedScript moved = script;
     moved.groups[index].first = first;
@@ -128,7 +145,10 @@ RunResult playTaps(LevelStage& stage, int level, const LevelLayout& layout,
 CheckReport checkScript(LevelStage& stage, int level, const LevelLayout& layout,
                         const TimedScript& script, const CheckOptions& options) {
     CheckReport report;
-    report.run = playTaps(stage, level, layout, script.taps());
+    const std::vector<Tap> taps = script.taps();
+    report.run = options.played && madeTheScriptsTaps(*options.played, taps)
+                     ? *options.played
+                     : playTaps(stage, level, layout, taps);
     report.wonWithThreeStars = report.run.wonWithThreeStars();
     report.tapsBeforeShot = script.tapCount() - script.tapsInFlight();
     report.tapsInFlight = script.tapsInFlight();

@@ -56,6 +56,9 @@ struct CheckOptions {
     bool startSetUps = true; // sample the players' start set-ups
     // Instead of searching for a route with fewer stars, replay this one (a stored witness).
     std::optional<std::vector<Tap>> fewerStarsWitness;
+    // A run of the script's taps made already (a stored script play): judged in place of the
+    // script's own play when it made the taps the script makes, which give the same run again.
+    std::optional<RunResult> played;
 };
 
 // The script played and judged without the slow searches: no windows, no simpler route, no

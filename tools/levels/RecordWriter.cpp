@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessScript.h"
 #include "play/PlayArea.h"
 #include "play/levels/LevelTables.h"
+#include "stage/LevelFiles.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,15 +45,11 @@ std::string readAll(const std::filesystem::path& file) {
 } // namespace
 
 std::filesystem::path recordFile(const std::filesystem::path& levelsDir, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Level%03d.cpp", level);
-    return levelsDir / name;
+    return support::levelRecordFile(levelsDir, level);
 }
 
 std::filesystem::path scriptFile(const std::filesystem::path& levelsDir, int level) {
-    char name[40];
-    std::snprintf(name, sizeof name, "level%03d_three_stars.txt", level);
-    return levelsDir / name;
+    return support::threeStarScriptFile(levelsDir, level);
 }
 
 std::string recordSource(int level, const LevelLayout& layout, const std::string& description) {
@@ -202,17 +199,24 @@ std::optional<std::vector<Tap>> readTaps(const std::filesystem::path& file, std:
 }
 
 std::optional<TimedScript> readScript(LevelStage& stage, int level, const LevelLayout& layout,
-                                      const std::filesystem::path& file, std::string* error) {
+                                      const std::filesystem::path& file, std::string* error,
+                                      const std::optional<RunResult>& played) {
     const std::optional<std::vector<Tap>> read = readTaps(file, error);
     if (!read) {
         return std::nullopt;
     }
-    return scriptOfTaps(stage, level, layout, *read, error);
+    return played ? scriptOfRun(level, layout, *read, *played, error)
+                  : scriptOfTaps(stage, level, layout, *read, error);
 }
 
 std::optional<TimedScript> scriptOfTaps(LevelStage& stage, int level, const LevelLayout& layout,
                                         const std::vector<Tap>& taps, std::string* error) {
-    const RunResult run = playTaps(stage, level, layout, taps);
+    return scriptOfRun(level, layout, taps, playTaps(stage, level, layout, taps), error);
+}
+
+std::optional<TimedScript> scriptOfRun(int level, const LevelLayout& layout,
+                                       const std::vector<Tap>& taps, const RunResult& run,
+                                       std::string* error) {
     TimedScript script;
     script.level = level;
     script.helpTap = helpPageForLevel(level).has_value();

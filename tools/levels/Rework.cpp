@@ -20,14 +20,17 @@ std::vector<std::pair<int, int>> routeOf(const RunResult& run) {
 } // namespace
 
 std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
-                                     const std::filesystem::path& levelsDir) {
+                                     const std::filesystem::path& levelsDir,
+                                     const std::optional<RunResult>& played) {
     std::string error;
     const std::optional<TimedScript> script =
-        readScript(stage, level, layout, scriptFile(levelsDir, level), &error);
+        readScript(stage, level, layout, scriptFile(levelsDir, level), &error, played);
     if (!script) {
         return std::nullopt;
     }
-    const CheckReport report = checkScript(stage, level, layout, *script, playOnly());
+    CheckOptions options = playOnly();
+    options.played = played;
+    const CheckReport report = checkScript(stage, level, layout, *script, options);
     return SourcePlay{difficultyOf(report, *script).score(), routeOf(report.run)};
 }
 

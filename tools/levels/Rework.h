@@ -21,8 +21,10 @@ struct SourcePlay {
     std::vector<std::pair<int, int>> route; // the players and obstacles met, in order
 };
 
+// `played`, when given, is the run the stored script's taps made already (a stored script play).
 std::optional<SourcePlay> playSource(LevelStage& stage, int level, const LevelLayout& layout,
-                                     const std::filesystem::path& levelsDir);
+                                     const std::filesystem::path& levelsDir,
+                                     const std::optional<RunResult>& played = std::nullopt);
 
 // A rework is a new puzzle on a familiar board: its three-star route is not its source's, and
 // it is not easier.

@@ -157,33 +157,37 @@ std::string describeDesign(int level, const Design& design) {
 
 std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
                                           bool sampleStartSetUps) {
-    return playStoredScripts(stage, levelsDir, sampleStartSetUps, TableShard{});
-}
-
-std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
-                                          bool sampleStartSetUps, TableShard share) {
     std::vector<StoredPlay> plays;
     for (int level = 1; level <= levelCount; ++level) {
-        if (!share.holds(level)) {
-            continue;
+        if (std::optional<StoredPlay> play =
+                playStoredScript(stage, levelsDir, level, sampleStartSetUps)) {
+            plays.push_back(std::move(*play));
         }
-        const LevelLayout* layout = findLevelLayout(level);
-        const std::filesystem::path file = scriptFile(levelsDir, level);
-        if (layout == nullptr || !std::filesystem::exists(file)) {
-            continue;
-        }
-        std::string error;
-        const std::optional<TimedScript> script = readScript(stage, level, *layout, file, &error);
-        if (!script) {
-            continue;
-        }
-        CheckOptions options = playOnly();
-        options.startSetUps = sampleStartSetUps;
-        CheckReport report = checkScript(stage, level, *layout, *script, options);
-        const Difficulty difficulty = difficultyOf(report, *script);
-        plays.push_back({level, std::move(report), difficulty});
     }
     return plays;
+}
+
+std::optional<StoredPlay> playStoredScript(LevelStage& stage,
+                                           const std::filesystem::path& levelsDir, int level,
+                                           bool sampleStartSetUps,
+                                           const std::optional<RunResult>& played) {
+    const LevelLayout* layout = findLevelLayout(level);
+    const std::filesystem::path file = scriptFile(levelsDir, level);
+    if (layout == nullptr || !std::filesystem::exists(file)) {
+        return std::nullopt;
+    }
+    std::string error;
+    const std::optional<TimedScript> script =
+        readScript(stage, level, *layout, file, &error, played);
+    if (!script) {
+        return std::nullopt;
+    }
+    CheckOptions options = playOnly();
+    options.startSetUps = sampleStartSetUps;
+    options.played = played;
+    CheckReport report = checkScript(stage, level, *layout, *script, options);
+    const Difficulty difficulty = difficultyOf(report, *script);
+    return StoredPlay{level, std::move(report), difficulty};
 }
 
 std::vector<PageMean> pageMeans(const std::vector<StoredPlay>& plays) {

@@ -27,15 +27,13 @@ struct StoredPlay {
 std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
                                           bool sampleStartSetUps);
 
-// One of `shards` equal shares of those levels (every shards-th level from shard + 1), so that
-// several processes can play the table's levels side by side.
-struct TableShard {
-    int shard = 0;
-    int shards = 1;
-    bool holds(int level) const { return (level - 1) % shards == shard; }
-};
-std::vector<StoredPlay> playStoredScripts(LevelStage& stage, const std::filesystem::path& levelsDir,
-                                          bool sampleStartSetUps, TableShard share);
+// One level's; none when it has no record, no stored script or one that cannot be read.
+// `played`, when given, is the run the stored script's taps made already (a stored script play),
+// judged in place of playing them again.
+std::optional<StoredPlay> playStoredScript(LevelStage& stage,
+                                           const std::filesystem::path& levelsDir, int level,
+                                           bool sampleStartSetUps,
+                                           const std::optional<RunResult>& played = std::nullopt);
 
 // The mean difficulty of each page of the level selection that has a level played.
 struct PageMean {

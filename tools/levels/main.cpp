@@ -13,11 +13,14 @@
 #include "RecordWriter.h"
 #include "Rework.h"
 #include "RouteSearch.h"
+#include "SideBySide.h"
 #include "Solver.h"
+#include "StoredScriptPlay.h"
 #include "Tally.h"
 #include "TimedScript.h"
 
 #include "play/levels/LevelCatalogue.h"
+#include "stage/StoredScriptPlays.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,14 +30,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace leveltools;
 
@@ -62,7 +62,10 @@ int usage(std::ostream& out = std::cerr, int status = 2) {
            "       kb_levels model [N] [--shifts]  the model of the rules against the real game\n"
            "       kb_levels modelsolve [N]   the model's easiest three-star route of level N\n"
            "       kb_levels tally            the whole-game budgets over the records present\n"
-           "       kb_levels table [FILE]     the per-level table (docs/levels.md)\n"
+           "       kb_levels table [FILE] [--plays PLAYS]\n"
+           "                                  the per-level table (docs/levels.md); with PLAYS,\n"
+           "                                  the test run's stored script plays, the scripts\n"
+           "                                  are read from there instead of played again\n"
            "       kb_levels curve            the curve through the given levels and its goals\n"
            "       kb_levels registry         declare and enter every LevelNNN.cpp in the lookup\n"
            "       kb_levels --help           this text\n"
@@ -602,14 +605,55 @@ int modelSolveCommand(LevelStage& stage, int only) {
     return 0;
 }
 
-// One child's share of the table, written as a table of its own; 2 when the assets are missing.
-int playTableShare(TableShard share, const std::filesystem::path& file) {
+// The levels the table has a row for: those with a record and a stored script.
+std::vector<int> tableLevels() {
+    std::vector<int> levels;
+    for (int level = 1; level <= levelCount; ++level) {
+        if (findLevelLayout(level) != nullptr &&
+            std::filesystem::exists(scriptFile(levelsDir, level))) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+// Every level's stored script as the test run played it, read from `directory`; none, and why on
+// standard error, when a level has no run there for its record and script as they are now.
+std::optional<std::map<int, RunResult>> storedRuns(const std::filesystem::path& directory) {
+    std::map<int, RunResult> runs;
+    for (const int level : tableLevels()) {
+        std::string problem;
+        const std::optional<nlohmann::json> entry =
+            support::storedScriptPlay(directory, levelsDir, level, &problem);
+        std::optional<RunResult> run = entry ? stageRunOf(*entry, level, &problem) : std::nullopt;
+        if (!run) {
+            std::cerr << "kb_levels: " << problem << "\n";
+            return std::nullopt;
+        }
+        runs.emplace(level, std::move(*run));
+    }
+    return runs;
+}
+
+// One child's levels of the table, written as a table of its own; 2 when the assets are missing.
+int playTableLevels(Child& child, const std::map<int, RunResult>& played) {
     try {
         LevelStage stage(KB_ASSETS_DIR);
-        std::ofstream(file) << levelTableText(playStoredScripts(stage, levelsDir, true, share));
+        std::vector<StoredPlay> plays;
+        while (const std::optional<int> level = child.queue.next()) {
+            const auto run = played.find(*level);
+            const std::optional<RunResult> given =
+                run != played.end() ? std::optional<RunResult>(run->second) : std::nullopt;
+            if (std::optional<StoredPlay> play =
+                    playStoredScript(stage, levelsDir, *level, true, given)) {
+                plays.push_back(std::move(*play));
+            }
+        }
+        child.out << levelTableText(plays);
         return 0;
     } catch (const MissingAssets& missing) {
-        if (share.shard == 0) {
+        // Every child finds them missing; one says so.
+        if (child.number == 0) {
             std::cerr << "kb_levels: " << missing.what() << "\n";
         }
         return 2;
@@ -620,51 +664,32 @@ int playTableShare(TableShard share, const std::filesystem::path& file) {
 }
 
 // The table samples every level's start set-ups, the slowest thing the tools do, so the levels
-// are shared among child processes, each with a play stage of its own; each writes the table of
-// its share, and their rows are read back and put in order. The status is the worst child's.
-int playTableLevelsSideBySide(std::vector<StoredPlay>& plays) {
-    const int shards = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    char pattern[] = "/tmp/kb-levels-table-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) {
-        std::cerr << "kb_levels: no scratch directory for the table\n";
-        return 1;
-    }
-    const std::filesystem::path scratch = pattern;
-    const auto shardFile = [&](int shard) { return scratch / ("share" + std::to_string(shard)); };
-    std::vector<pid_t> children;
-    for (int shard = 0; shard < shards; ++shard) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            std::_Exit(playTableShare(TableShard{shard, shards}, shardFile(shard)));
+// are played by child processes side by side; their rows are read back and put in order. The
+// status is the worst child's. With `playsFile` the stored scripts' own plays are read from the
+// test run's stored script plays instead of played again.
+int tableCommand(const char* file, const char* playsFile) {
+    std::map<int, RunResult> played;
+    if (playsFile != nullptr) {
+        std::optional<std::map<int, RunResult>> stored = storedRuns(playsFile);
+        if (!stored) {
+            return 1;
         }
-        children.push_back(child);
+        played = std::move(*stored);
     }
-    int worst = 0;
-    for (const pid_t child : children) {
-        int status = 0;
-        const bool ended = ::waitpid(child, &status, 0) == child && WIFEXITED(status);
-        worst = std::max(worst, ended ? WEXITSTATUS(status) : 1);
+    const SideBySide made = playSideBySide(tableLevels(), sideBySideChildren(), [&](Child& child) {
+        return playTableLevels(child, played);
+    });
+    if (made.status != 0) {
+        return made.status;
     }
-    for (int shard = 0; worst == 0 && shard < shards; ++shard) {
-        std::ifstream in(shardFile(shard));
-        std::ostringstream text;
-        text << in.rdbuf();
-        for (StoredPlay& play : readLevelTable(text.str())) {
+    std::vector<StoredPlay> plays;
+    for (const std::string& text : made.texts) {
+        for (StoredPlay& play : readLevelTable(text)) {
             plays.push_back(std::move(play));
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
     std::sort(plays.begin(), plays.end(),
               [](const StoredPlay& a, const StoredPlay& b) { return a.level < b.level; });
-    return worst;
-}
-
-int tableCommand(const char* file) {
-    std::vector<StoredPlay> plays;
-    if (const int status = playTableLevelsSideBySide(plays); status != 0) {
-        return status;
-    }
     const std::string text = levelTableText(plays);
     if (file != nullptr) {
         std::ofstream(file) << text;
@@ -672,6 +697,23 @@ int tableCommand(const char* file) {
         std::cout << text;
     }
     return 0;
+}
+
+// table [FILE] [--plays PLAYS], in either order.
+int tableArguments(int argc, char** argv) {
+    const char* file = nullptr;
+    const char* plays = nullptr;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--plays" && i + 1 < argc && plays == nullptr) {
+            plays = argv[++i];
+        } else if (argument.rfind("--", 0) != 0 && file == nullptr) {
+            file = argv[i];
+        } else {
+            return usage();
+        }
+    }
+    return tableCommand(file, plays);
 }
 
 } // namespace
@@ -716,7 +758,7 @@ int main(int argc, char** argv) {
         return usage();
     }
     if (command == "table") {
-        return tableCommand(argc > 2 ? argv[2] : nullptr);
+        return tableArguments(argc, argv);
     }
     std::unique_ptr<LevelStage> made;
     try {
