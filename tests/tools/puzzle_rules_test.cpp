@@ -1,6 +1,6 @@
 // The rules that make a designed level a puzzle as the given ones are, judged in the real play
 // scene: on small changes of the first levels where the answer is known, and on every designed
-// level once the levels are designed to them.
+// level redesigned to them.
 
 #include "GivenLevels.h"
 #include "PuzzleRules.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,11 +119,19 @@ TEST(PuzzleRules, ShotFramesCoverOneWholeCycleOfTheGears) {
     }
 }
 
-// Until the levels are designed to these rules most of them break them; the levels' designer
-// turns the check on with KB_CURVE_GOALS=1.
-bool curveGoalsAsked() {
+// The designed levels not yet redesigned to these rules stay out of the check until they are,
+// and the list only shrinks; KB_CURVE_GOALS=1 checks them as well, for the levels' designer.
+bool everyLevelAsked() {
     const char* asked = std::getenv("KB_CURVE_GOALS");
     return asked != nullptr && std::string(asked) == "1";
+}
+
+bool stillBeingRedesigned(int level) {
+    static const std::set<int> levels = {27,  32,  37,  38,  39,  53,  54,  58,  59,  60,  63,
+                                         64,  67,  68,  69,  78,  79,  82,  87,  89,  92,  94,
+                                         97,  98,  99,  105, 106, 108, 109, 110, 112, 117, 119,
+                                         120, 123, 126, 127, 130, 138, 139, 142, 148};
+    return levels.count(level) > 0;
 }
 
 std::vector<int> designedLevels() {
@@ -138,11 +147,11 @@ std::vector<int> designedLevels() {
 class DesignedPuzzle : public ::testing::TestWithParam<int> {};
 
 TEST_P(DesignedPuzzle, KeepsThePuzzleRulesInTheRealGame) {
-    if (!curveGoalsAsked()) {
-        GTEST_SKIP() << "the levels are still being designed to these rules; KB_CURVE_GOALS=1 "
-                        "asks for them";
-    }
     const int level = GetParam();
+    if (stillBeingRedesigned(level) && !everyLevelAsked()) {
+        GTEST_SKIP() << "level " << level
+                     << " is still being redesigned to these rules; KB_CURVE_GOALS=1 asks for it";
+    }
     static const int firstTurningInFlight = firstLevelTurningInFlight(stage(), KB_LEVELS_DIR);
     const PuzzleReport report =
         judgePuzzle(stage(), level, *findLevelLayout(level), storedScript(level));

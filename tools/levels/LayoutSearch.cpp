@@ -578,7 +578,7 @@ private:
         if (goal_.source != nullptr && r < 0.88) {
             return takeFromSource(l, s);
         }
-        return turnPlayers(l, r < 0.94);
+        return swapPlayersTurns(l);
     }
 
     bool takeFromSource(LevelLayout& l, Slot s) {
@@ -603,25 +603,19 @@ private:
         return true;
     }
 
-    bool turnPlayers(LevelLayout& l, bool swap) {
+    // Two players trade their start rotations: the whole game's budgets count how many players
+    // start at each, so a rotation is never set anew.
+    bool swapPlayersTurns(LevelLayout& l) {
         std::vector<std::size_t> turnable;
         for (std::size_t i = 0; i < l.players.size(); ++i) {
             if (!parkedPlayerOf(level_, l.players[i].index) && playable(l.players[i])) {
                 turnable.push_back(i);
             }
         }
-        if (turnable.empty()) {
+        if (turnable.size() < 2) {
             return false;
         }
         const std::size_t a = turnable[pick(0, static_cast<int>(turnable.size()) - 1)];
-        if (!swap) {
-            const float to = playerRotations[pick(0, 2)];
-            if (to == l.players[a].rotation) {
-                return false;
-            }
-            l.players[a].rotation = to;
-            return true;
-        }
         const std::size_t b = turnable[pick(0, static_cast<int>(turnable.size()) - 1)];
         if (l.players[a].rotation == l.players[b].rotation) {
             return false;

@@ -2,22 +2,21 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 4 taps, 3 of them during the flight, 8 encounters on the
-// three-star route.
+// 7 taps, 6 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level018 = {
-    .ball = {220, 520},
-    .goal = {820, 630},
-    .stars = {Vec2{460, 520}, Vec2{820, 520}, Vec2{340, 520}},
+    .ball = {100, 520},
+    .goal = {700, 630},
+    .stars = {Vec2{580, 190}, Vec2{820, 520}, Vec2{220, 520}},
     .players =
         {
-            {0, {940, 520}, 225},
-            {1, {580, 520}, 225},
-            {2, {580, 630}, 315},
+            {0, {940, 520}, 315},
+            {1, {580, 630}, 135},
+            {2, {580, 520}, 135},
         },
     .obstacles =
         {
             {0, {940, 630}},
-            {1, {100, 190}},
-            {2, {940, 300}},
+            {1, {580, 80}},
+            {2, {220, 630}},
         },
 };

@@ -2,25 +2,24 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 8 taps, 6 of them during the flight, and 11 encounters on the three-star route.
 constinit const LevelLayout level021 = {
-    .ball = {460, 300},
-    .goal = {820, 300},
-    .stars = {Vec2{820, 520}, Vec2{700, 630}, Vec2{580, 410}},
+    .ball = {100, 630},
+    .goal = {820, 80},
+    .stars = {Vec2{220, 630}, Vec2{580, 300}, Vec2{460, 300}},
     .players =
         {
-            {0, {700, 300}, 315},
-            {1, {700, 190}, 315},
-            {2, {580, 190}, 135},
-            {3, {580, 630}, 135},
-            {4, {820, 630}, 135},
+            {0, {100, 300}, 135},
+            {1, {820, 630}, 225},
+            {2, {580, 190}, 315},
+            {3, {820, 300}, 225},
+            {4, {580, 630}, 135},
         },
     .obstacles =
         {
-            {0, {580, 80}},
-            {1, {940, 80}},
-            {2, {100, 300}},
-            {3, {100, 410}},
+            {0, {340, 190}},
+            {1, {940, 300}},
+            {2, {100, 80}},
+            {3, {220, 410}},
         },
 };

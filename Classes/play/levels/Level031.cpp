@@ -2,23 +2,22 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 8 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 12 taps, 4 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level031 = {
     .ball = {460, 520},
     .goal = {940, 80},
-    .stars = {Vec2{820, 80}, Vec2{700, 80}, Vec2{580, 520}},
+    .stars = {Vec2{820, 80}, Vec2{700, 80}, Vec2{820, 300}},
     .players =
         {
-            {0, {700, 520}, 315},
-            {1, {700, 300}, 315},
+            {0, {700, 520}, 135},
+            {1, {700, 300}, 225},
             {2, {580, 300}, 315},
             {3, {580, 80}, 135},
-            {4, {940, 300}, 225},
+            {4, {940, 300}, 135},
         },
     .obstacles =
         {
-            {0, {340, 190}},
+            {0, {220, 190}},
             {1, {700, 630}},
         },
 };

@@ -2,21 +2,20 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 5 taps, 1 of them during the flight, 9 encounters on the
-// three-star route.
+// 12 taps, 4 of them during the flight, and 12 encounters on the three-star route.
 constinit const LevelLayout level043 = {
     .ball = {460, 300},
-    .goal = {100, 80},
-    .stars = {Vec2{460, 410}, Vec2{340, 410}, Vec2{340, 300}},
+    .goal = {220, 80},
+    .stars = {Vec2{460, 190}, Vec2{340, 520}, Vec2{460, 520}},
     .players =
         {
-            {0, {460, 630}, 135},
-            {1, {340, 630}, 135},
+            {0, {460, 80}, 225},
+            {1, {460, 410}, 225},
             {2, {340, 190}, 135},
-            {3, {460, 190}, 225},
-            {4, {460, 80}, 225},
-            {5, {940, 190}, 135},
-            {6, {820, 630}, 225},
+            {3, {340, 630}, 225},
+            {4, {460, 630}, 135},
+            {5, {580, 80}, 135},
+            {6, {580, 300}, 135},
         },
     .obstacles =
         {
@@ -24,6 +23,6 @@ constinit const LevelLayout level043 = {
         },
     .opponents =
         {
-            {.index = 0, .position = {580, 630}},
+            {.index = 0, .position = {580, 520}},
         },
 };

@@ -2,30 +2,29 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 8 taps, 0 of them during the flight, 6 encounters on the
-// three-star route.
+// 12 taps, 2 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level044 = {
-    .ball = {220, 410},
+    .ball = {220, 520},
     .goal = {340, 190},
-    .stars = {Vec2{340, 410}, Vec2{580, 190}, Vec2{460, 300}},
+    .stars = {Vec2{220, 410}, Vec2{580, 190}, Vec2{340, 410}},
     .players =
         {
-            {0, {100, 410}, 135},
-            {1, {100, 630}, 135},
-            {2, {340, 630}, 225},
-            {3, {340, 300}, 225},
-            {4, {700, 300}, 135},
-            {5, {700, 190}, 135},
-            {6, {700, 630}, 135},
+            {0, {700, 630}, 135},
+            {1, {460, 80}, 135},
+            {2, {820, 190}, 315},
+            {3, {100, 410}, 135},
+            {4, {100, 520}, 225},
+            {5, {460, 410}, 135},
+            {6, {460, 190}, 135},
         },
     .obstacles =
         {
-            {0, {820, 300}},
-            {1, {580, 80}},
+            {0, {820, 80}},
+            {1, {820, 520}},
         },
     .opponents =
         {
-            {.index = 0, .position = {100, 300}},
-            {.index = 1, .position = {220, 300}},
+            {.index = 0, .position = {340, 520}},
+            {.index = 1, .position = {580, 630}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 9 taps, 1 of them during the flight, 8 encounters on the
-// three-star route.
+// 9 taps, 4 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level048 = {
     .ball = {340, 410},
     .goal = {220, 80},
-    .stars = {Vec2{460, 410}, Vec2{580, 630}, Vec2{340, 300}},
+    .stars = {Vec2{220, 190}, Vec2{580, 410}, Vec2{580, 630}},
     .players =
         {
             {0, {220, 410}, 225},
@@ -31,6 +30,6 @@ constinit const LevelLayout level048 = {
         },
     .gears =
         {
-            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -23,6 +23,6 @@ constinit const LevelLayout level051 = {
     .gears =
         {
             {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {820, 354}, GearSwing{SwingAxis::Y, 250, 1.5}},
+            {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, 250, 1.5}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 2 of them during the flight, 9 encounters on the
-// three-star route.
+// 16 taps, 2 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level082 = {
     .ball = {700, 630},
     .goal = {700, 190},
-    .stars = {Vec2{340, 410}, Vec2{580, 410}, Vec2{820, 520}},
+    .stars = {Vec2{940, 520}, Vec2{700, 300}, Vec2{340, 410}},
     .players =
         {
             {0, {700, 410}, 225},
@@ -28,10 +27,10 @@ constinit const LevelLayout level082 = {
         {
             {.index = 0, .position = {220, 190}},
         },
-    .gate = GatePlacement{.gate = {580, 300}, .toggleSwitch = {700, 520}},
-    .key = Vec2{460, 410},
+    .gate = GatePlacement{.gate = {580, 300}, .toggleSwitch = {820, 300}},
+    .key = Vec2{700, 520},
     .gears =
         {
-            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {460, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,8 +2,7 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 2 of them during the flight, 17 encounters on the
-// three-star route.
+// 9 taps, 2 of them during the flight, and 17 encounters on the three-star route.
 constinit const LevelLayout level083 = {
     .ball = {100, 80},
     .goal = {580, 630},
@@ -12,7 +11,7 @@ constinit const LevelLayout level083 = {
         {
             {0, {700, 80}, 135},
             {1, {700, 410}, 225},
-            {2, {940, 410}, 225},
+            {2, {940, 410}, 315},
             {3, {940, 300}, 225},
             {4, {220, 300}, 135},
             {5, {820, 300}, 135},
@@ -21,7 +20,7 @@ constinit const LevelLayout level083 = {
         },
     .obstacles =
         {
-            {0, {220, 410}},
+            {0, {700, 630}},
         },
     .opponents =
         {
@@ -33,6 +32,6 @@ constinit const LevelLayout level083 = {
     .key = Vec2{580, 80},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,37 +2,36 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 1 of them during the flight, 5 encounters on the
-// three-star route.
+// 15 taps, 6 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level091 = {
     .ball = {820, 410},
-    .goal = {220, 410},
-    .stars = {Vec2{340, 410}, Vec2{220, 190}, Vec2{700, 410}},
+    .goal = {100, 190},
+    .stars = {Vec2{220, 190}, Vec2{220, 300}, Vec2{580, 630}},
     .players =
         {
-            {0, {460, 410}, 225},
+            {0, {220, 410}, 135},
             {1, {460, 190}, 405},
-            {2, {100, 190}, 225},
-            {3, {100, 410}, 225},
-            {4, {100, 630}, 135},
-            {5, {700, 190}, 135},
+            {2, {460, 410}, 135},
+            {3, {460, 630}, 225},
+            {4, {100, 520}, 135},
+            {5, {820, 80}, 135},
         },
     .obstacles =
         {
-            {0, {460, 520}},
-            {1, {700, 630}},
-            {2, {460, 630}},
+            {0, {700, 300}},
+            {1, {580, 354}},
+            {2, {940, 630}},
         },
     .opponents =
         {
-            {.index = 0, .position = {220, 520}},
-            {.index = 1, .position = {460, 80}},
+            {.index = 0, .position = {220, 630}},
+            {.index = 1, .position = {340, 520}},
         },
-    .gate = GatePlacement{.gate = {100, 300}, .toggleSwitch = {580, 410}},
-    .key = Vec2{340, 190},
+    .gate = GatePlacement{.gate = {220, 80}, .toggleSwitch = {460, 300}},
+    .key = Vec2{700, 410},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

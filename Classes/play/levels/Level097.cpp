@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 15 taps, 0 of them during the flight, 7 encounters on the
-// three-star route.
+// 15 taps, 0 of them during the flight, and 7 encounters on the three-star route.
 constinit const LevelLayout level097 = {
     .ball = {100, 520},
-    .goal = {820, 300},
-    .stars = {Vec2{580, 410}, Vec2{340, 300}, Vec2{700, 300}},
+    .goal = {940, 300},
+    .stars = {Vec2{580, 410}, Vec2{220, 520}, Vec2{700, 300}},
     .players =
         {
             {0, {100, 630}, 315},
@@ -22,12 +21,12 @@ constinit const LevelLayout level097 = {
         {
             {0, {220, 190}},
         },
-    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {460, 410}},
-    .key = Vec2{220, 410},
+    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {580, 520}},
+    .key = Vec2{460, 410},
     .blocker = Vec2{460, 520},
     .gears =
         {
-            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {340, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {820, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,32 +2,31 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 10 taps, 1 of them during the flight, 7 encounters on the
-// three-star route.
+// 16 taps, 6 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level104 = {
-    .ball = {580, 190},
+    .ball = {580, 630},
     .goal = {820, 80},
-    .stars = {Vec2{820, 190}, Vec2{580, 520}, Vec2{460, 410}},
+    .stars = {Vec2{820, 410}, Vec2{820, 190}, Vec2{460, 410}},
     .players =
         {
-            {0, {580, 80}, 225},
-            {1, {460, 80}, 225},
-            {2, {460, 520}, 315},
-            {3, {820, 520}, 135},
-            {4, {820, 300}, 135},
-            {5, {580, 300}, 225},
+            {0, {820, 630}, 135},
+            {1, {820, 300}, 225},
+            {2, {460, 80}, 225},
+            {3, {580, 80}, 225},
+            {4, {460, 300}, 135},
+            {5, {460, 520}, 135},
         },
     .obstacles =
         {
-            {0, {340, 80}},
-            {1, {940, 300}},
+            {0, {700, 410}},
+            {1, {220, 190}},
         },
-    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {460, 190}},
-    .key = Vec2{700, 520},
-    .blocker = Vec2{460, 300},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {580, 520}},
+    .key = Vec2{700, 300},
+    .blocker = Vec2{700, 520},
     .gears =
         {
-            {GearSlot::First, {520, 520}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {940, 384}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {220, 520}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {340, 384}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 7 taps, 0 of them during the flight, and 5 encounters on the three-star route.
 constinit const LevelLayout level105 = {
     .ball = {700, 410},
     .goal = {460, 630},
-    .stars = {Vec2{580, 190}, Vec2{460, 520}, Vec2{460, 410}},
+    .stars = {Vec2{940, 630}, Vec2{100, 410}, Vec2{460, 410}},
     .players =
         {
             {0, {940, 410}, 225},
@@ -24,11 +23,11 @@ constinit const LevelLayout level105 = {
             {.index = 2, .position = {220, 410}},
             {.index = 3, .position = {100, 190}, .rotation = 90},
         },
-    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {340, 410}},
-    .key = Vec2{700, 520},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {460, 520}},
+    .key = Vec2{700, 630},
     .magnet = Vec2{580, 520},
     .gears =
         {
-            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, -300, 1}},
+            {GearSlot::Second, {580, 354}, GearSwing{SwingAxis::Y, -300, 1}},
         },
 };

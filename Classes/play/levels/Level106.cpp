@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 14 taps, 6 of them during the flight, 10 encounters on the
-// three-star route.
+// 14 taps, 6 of them during the flight, and 18 encounters on the three-star route.
 constinit const LevelLayout level106 = {
     .ball = {100, 190},
-    .goal = {580, 410},
-    .stars = {Vec2{820, 190}, Vec2{820, 520}, Vec2{940, 520}},
+    .goal = {220, 410},
+    .stars = {Vec2{820, 300}, Vec2{820, 520}, Vec2{940, 520}},
     .players =
         {
             {0, {460, 190}, 225},
@@ -22,12 +21,12 @@ constinit const LevelLayout level106 = {
             {0, {820, 630}},
         },
     .gate = GatePlacement{.gate = {580, 80}, .toggleSwitch = {220, 190}},
-    .key = Vec2{820, 300},
+    .key = Vec2{460, 410},
     .magnet = Vec2{340, 190},
     .blocker = Vec2{700, 80},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {580, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 13 taps, 2 of them during the flight, 13 encounters on the
-// three-star route.
+// 13 taps, 2 of them during the flight, and 13 encounters on the three-star route.
 constinit const LevelLayout level108 = {
     .ball = {340, 410},
     .goal = {940, 410},
-    .stars = {Vec2{700, 300}, Vec2{580, 190}, Vec2{340, 80}},
+    .stars = {Vec2{220, 80}, Vec2{580, 190}, Vec2{100, 190}},
     .players =
         {
             {0, {100, 410}, 225},
@@ -22,12 +21,12 @@ constinit const LevelLayout level108 = {
             {.index = 0, .position = {820, 80}},
         },
     .gate = GatePlacement{.gate = {580, 190}, .toggleSwitch = {580, 300}},
-    .key = Vec2{100, 300},
+    .key = Vec2{340, 80},
     .magnet = Vec2{820, 410},
     .blocker = Vec2{220, 410},
     .gears =
         {
-            {GearSlot::First, {520, 300}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {520, 300}, GearSwing{SwingAxis::X, -250, 1}},
+            {GearSlot::First, {700, 520}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {100, 520}, GearSwing{SwingAxis::X, -250, 1}},
         },
 };

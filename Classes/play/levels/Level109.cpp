@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 14 taps, 3 of them during the flight, 8 encounters on the
-// three-star route.
+// 14 taps, 3 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level109 = {
     .ball = {100, 520},
     .goal = {820, 630},
-    .stars = {Vec2{820, 80}, Vec2{220, 410}, Vec2{700, 300}},
+    .stars = {Vec2{700, 520}, Vec2{580, 630}, Vec2{940, 410}},
     .players =
         {
             {0, {100, 630}, 315},
@@ -22,13 +21,13 @@ constinit const LevelLayout level109 = {
         {
             {0, {220, 190}},
         },
-    .gate = GatePlacement{.gate = {940, 190}, .toggleSwitch = {580, 630}},
-    .key = Vec2{700, 410},
+    .gate = GatePlacement{.gate = {940, 190}, .toggleSwitch = {700, 410}},
+    .key = Vec2{220, 354},
     .magnet = Vec2{460, 630},
     .blocker = Vec2{700, 190},
     .gears =
         {
-            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 300, 1}},
-            {GearSlot::Second, {340, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 300, 1}},
+            {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 11 taps, 4 of them during the flight, 10 encounters on the
-// three-star route.
+// 11 taps, 4 of them during the flight, and 17 encounters on the three-star route.
 constinit const LevelLayout level121 = {
     .ball = {100, 300},
-    .goal = {820, 520},
-    .stars = {Vec2{340, 80}, Vec2{460, 410}, Vec2{220, 410}},
+    .goal = {460, 520},
+    .stars = {Vec2{580, 520}, Vec2{460, 410}, Vec2{460, 80}},
     .players =
         {
             {0, {100, 80}, 225},
@@ -27,11 +26,11 @@ constinit const LevelLayout level121 = {
         {
             {.index = 0, .position = {820, 410}},
         },
-    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {220, 520}},
-    .key = Vec2{340, 520},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {820, 520}},
+    .key = Vec2{220, 520},
     .blocker = Vec2{100, 190},
     .gears =
         {
-            {GearSlot::First, {460, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,35 +2,35 @@
 
 using engine::Vec2;
 
-// 12 taps, 6 of them during the flight, and 10 encounters on the three-star route.
+// 17 taps, 6 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level125 = {
     .ball = {220, 630},
     .goal = {460, 80},
     .goalScale = 0.6f,
     .goalLockScale = 0.6f,
-    .stars = {Vec2{580, 410}, Vec2{820, 300}, Vec2{700, 80}},
+    .stars = {Vec2{700, 410}, Vec2{460, 520}, Vec2{700, 80}},
     .players =
         {
             {0, {220, 520}, 135},
-            {1, {820, 520}, 225},
-            {2, {820, 80}, 315},
-            {3, {820, 410}, 135},
-            {4, {460, 410}, 225},
-            {5, {580, 80}, 135},
+            {1, {820, 410}, 135},
+            {2, {820, 80}, 135},
+            {3, {580, 80}, 225},
+            {4, {460, 410}, 135},
+            {5, {820, 520}, 315},
         },
     .obstacles =
         {
-            {0, {940, 80}},
-            {1, {940, 300}},
+            {0, {220, 300}},
+            {1, {100, 80}},
         },
     .opponents =
         {
-            {.index = 0, .position = {580, 630}},
-            {.index = 1, .position = {580, 300}, .rotation = 90},
-            {.index = 2, .position = {340, 630}},
+            {.index = 0, .position = {580, 300}},
+            {.index = 1, .position = {460, 630}, .rotation = 90},
+            {.index = 2, .position = {700, 190}},
         },
-    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {460, 520}},
-    .key = Vec2{700, 410},
+    .gate = GatePlacement{.gate = {700, 410}, .toggleSwitch = {340, 520}},
+    .key = Vec2{340, 300},
     .magnet = Vec2{460, 300},
     .gears =
         {

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 11 taps, 4 of them during the flight, 14 encounters on the
-// three-star route.
+// 11 taps, 4 of them during the flight, and 14 encounters on the three-star route.
 constinit const LevelLayout level131 = {
     .ball = {580, 410},
     .goal = {220, 80},
-    .stars = {Vec2{220, 190}, Vec2{100, 300}, Vec2{340, 630}},
+    .stars = {Vec2{220, 300}, Vec2{100, 300}, Vec2{340, 630}},
     .players =
         {
             {0, {700, 410}, 225},
@@ -25,12 +24,12 @@ constinit const LevelLayout level131 = {
             {.index = 0, .position = {340, 80}},
             {.index = 1, .position = {460, 300}, .rotation = 90},
         },
-    .gate = GatePlacement{.gate = {580, 630}, .toggleSwitch = {700, 520}},
+    .gate = GatePlacement{.gate = {580, 630}, .toggleSwitch = {940, 410}},
     .key = Vec2{460, 630},
     .magnet = Vec2{220, 520},
     .gears =
         {
-            {GearSlot::First, {520, 80}, GearSwing{SwingAxis::X, 350, 1.5}},
-            {GearSlot::Second, {520, 630}, GearSwing{SwingAxis::X, -250, 1.5}},
+            {GearSlot::First, {340, 190}, GearSwing{SwingAxis::X, 350, 1.5}},
+            {GearSlot::Second, {460, 520}, GearSwing{SwingAxis::X, -250, 1.5}},
         },
 };

@@ -5,8 +5,8 @@ using engine::Vec2;
 // 7 taps, 6 of them during the flight, and 16 encounters on the three-star route.
 constinit const LevelLayout level144 = {
     .ball = {340, 80},
-    .goal = {940, 520},
-    .stars = {Vec2{700, 520}, Vec2{220, 410}, Vec2{580, 520}},
+    .goal = {820, 520},
+    .stars = {Vec2{340, 520}, Vec2{220, 300}, Vec2{700, 520}},
     .players =
         {
             {0, {220, 80}, 225},
@@ -25,6 +25,6 @@ constinit const LevelLayout level144 = {
     .key = Vec2{340, 190},
     .gears =
         {
-            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, 250, 2}},
+            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 2}},
         },
 };

@@ -2,12 +2,11 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 18 taps, 6 of them during the flight, 11 encounters on the
-// three-star route.
+// 18 taps, 6 of them during the flight, and 11 encounters on the three-star route.
 constinit const LevelLayout level145 = {
     .ball = {580, 630},
-    .goal = {820, 80},
-    .stars = {Vec2{940, 300}, Vec2{580, 80}, Vec2{700, 520}},
+    .goal = {700, 80},
+    .stars = {Vec2{940, 300}, Vec2{820, 190}, Vec2{580, 410}},
     .players =
         {
             {0, {700, 630}, 135},
@@ -27,10 +26,10 @@ constinit const LevelLayout level145 = {
             {.index = 0, .position = {940, 80}},
         },
     .gate = GatePlacement{.gate = {940, 300}, .toggleSwitch = {700, 300}},
-    .key = Vec2{580, 410},
+    .key = Vec2{580, 80},
     .gears =
         {
-            {GearSlot::First, {520, 190}, GearSwing{SwingAxis::X, 350, 2}},
-            {GearSlot::Second, {820, 354}, GearSwing{SwingAxis::Y, 350, 2}},
+            {GearSlot::First, {340, 190}, GearSwing{SwingAxis::X, 350, 2}},
+            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, 350, 2}},
         },
 };
