@@ -111,7 +111,9 @@ struct RunResult {
     std::uint32_t keyTaken = 0, magnetTaken = 0, toggleOn = 0, blockerSolid = 0;
     std::uint32_t starsMask = 0;
 
-    bool wonWithThreeStars() const { return ending == Ending::Won && stars >= 3; }
+    // Exactly three: the save keeps no count past three, so such a win leaves the level unwon
+    // there.
+    bool wonWithThreeStars() const { return ending == Ending::Won && stars == 3; }
 };
 
 // The assets directory gives the play scene no images: the tools do not play a board of
