@@ -27,17 +27,19 @@ void initialisePluginKit() {
     kit.gameServices().init();
 }
 
+// Committed as one write, the first-launch flag only together with the defaults it stands for
+// and decided on the values stored: a first launch pays for one commit, a returning player's
+// launch (whose values are already these) for none.
 void storeDefaults() {
     engine::KeyValueStore& store = engine::Director::getInstance()->getKeyValueStore();
-    store.setFloatForKey("ScaleRatio", 1.0f);
-    store.flush();
-    if (!store.getBoolForKey("IasAppLoadeFirstTime")) {
-        // The first-launch flag goes down only together with the defaults it stands for.
-        engine::KeyValueStore::Batch firstLaunch;
-        firstLaunch.setBoolForKey("IasAppLoadeFirstTime", true);
-        firstLaunch.setIntegerForKey("TotaleCoins", 0);
-        store.commit(firstLaunch);
-    }
+    store.commit(
+        [](const engine::KeyValueStore::Values& current, engine::KeyValueStore::Batch& writes) {
+            writes.setFloatForKey("ScaleRatio", 1.0f);
+            if (!current.getBoolForKey("IasAppLoadeFirstTime")) {
+                writes.setBoolForKey("IasAppLoadeFirstTime", true);
+                writes.setIntegerForKey("TotaleCoins", 0);
+            }
+        });
 }
 
 // The unpacked archive first, so its files win over the few shipped beside the program.

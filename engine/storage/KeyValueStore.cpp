@@ -3,6 +3,7 @@
 #include "engine/base/DebugLog.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -215,6 +216,32 @@ int configureJournal(sqlite3* db) {
     return SQLITE_OK;
 }
 
+// A store that does not exist yet is made whole under a name of its own and then linked into
+// place, so that nothing but a complete, empty store ever stands under its name. Its making
+// needs no rollback journal then (a run stopped half-way leaves only the other name behind),
+// and one flush: the file's own, before it is linked, since SQLite drops the write-ahead log of
+// a database file it finds empty. The directory entry reaches the disk with the first commit,
+// whose new log SQLite flushes together with the directory; until then the store holds nothing
+// to lose. False when it could not be made so (the name taken meanwhile, a file system without
+// links); opening then makes the store as SQLite always does.
+bool makeEmptyStore(const fs::path& file) {
+    const fs::path building = file.string() + ".new-" + std::to_string(::getpid());
+    std::error_code error;
+    fs::remove(building, error);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(building.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    const std::string steps = std::string("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; ") +
+                              kSchema + "; PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL";
+    bool made =
+        rc == SQLITE_OK && sqlite3_exec(raw, steps.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    db.reset();
+    made = made && ::link(building.c_str(), file.c_str()) == 0;
+    fs::remove(building, error);
+    return made;
+}
+
 // A damaged page further in would otherwise only show when some later read reaches it.
 int checkIntegrity(sqlite3* db) {
     std::string verdict;
@@ -366,6 +393,8 @@ void KeyValueStore::openOrRecover() {
     }
     if (isEmptyFile(file_)) {
         log_.log("key-value store " + file_.string() + " is empty; starting a fresh store");
+    } else if (!pathExists(file_)) {
+        makeEmptyStore(file_);
     }
     int rc = open(connection_, file_.string(), waits_.open);
     if (rc == SQLITE_OK) {

@@ -65,12 +65,7 @@ std::string localPlayerName() {
 DesktopPluginKit::DesktopPluginKit(engine::DebugLog& log, engine::MessageBox& messages,
                                    std::filesystem::path writableDirectory, sqlite3* database)
     : log_(log), messages_(messages), writableDirectory_(std::move(writableDirectory)),
-      database_(database) {
-    if (database_ != nullptr && !createScoreTable()) {
-        log_.warn(std::string("leaderboards kept for this run only: ") + sqlite3_errmsg(database_));
-        database_ = nullptr;
-    }
-}
+      database_(database) {}
 
 const std::map<std::string, std::string>& DesktopPluginKit::leaderboards() {
     static const std::map<std::string, std::string> boards = {{"ldb1", "Total stars"},
@@ -103,6 +98,11 @@ bool DesktopPluginKit::createScoreTable() {
 }
 
 void DesktopPluginKit::storeScore(const ScoreSubmission& submission) {
+    // The table is made with the first score it keeps, so a first launch commits nothing for it.
+    if (database_ != nullptr && !createScoreTable()) {
+        log_.warn(std::string("leaderboards kept for this run only: ") + sqlite3_errmsg(database_));
+        database_ = nullptr;
+    }
     if (database_ == nullptr) {
         return;
     }

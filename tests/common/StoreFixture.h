@@ -1,7 +1,7 @@
 #pragma once
 
 // What the store tests put around a store: another process's connection to the same file, a
-// disk that can fill up, and counting what the log says.
+// disk that can fill up and tells what has reached it, and counting what the log says.
 
 #include "engine/base/DebugLog.h"
 
@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace storetest {
 
@@ -46,8 +49,9 @@ private:
 };
 
 // SQLite's own file system layer with a disk that can be made full: while it is, every write
-// to a file fails as on a full disk. Installed as the default layer for the fixture's life, so
-// every store opened meanwhile runs on it.
+// to a file fails as on a full disk. It also keeps which files hold writes that have not been
+// flushed to the disk since: what a power cut would take. Installed as the default layer for
+// the fixture's life, so every store opened meanwhile runs on it.
 class FullDiskLayer {
 public:
     FullDiskLayer() {
@@ -57,6 +61,7 @@ public:
         layer_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
         layer_.pAppData = this;
         layer_.xOpen = &FullDiskLayer::open;
+        layer_.xDelete = &FullDiskLayer::remove;
         sqlite3_vfs_register(&layer_, 1);
     }
     ~FullDiskLayer() { sqlite3_vfs_unregister(&layer_); }
@@ -65,11 +70,29 @@ public:
 
     void setFull(bool full) { full_.store(full); }
 
+    // The files, by name, written since they were last flushed; closed ones too, until SQLite
+    // deletes them. A file removed behind SQLite's back stays listed.
+    std::vector<std::string> unflushedFiles() const {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        std::vector<std::string> names;
+        for (const auto& [id, file] : opened_) {
+            if (file.unflushed) {
+                names.push_back(file.name);
+            }
+        }
+        return names;
+    }
+
 private:
     struct File {
         sqlite3_file file;
         FullDiskLayer* layer;
+        int id;
         sqlite3_file* inner; // the base layer's file, right after this one
+    };
+    struct Opened {
+        std::string name;
+        bool unflushed = false;
     };
 
     static File& own(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
@@ -82,6 +105,11 @@ private:
         File& wrapped = own(file);
         wrapped.file.pMethods = nullptr;
         wrapped.layer = layer;
+        {
+            const std::lock_guard<std::mutex> hold(layer->mutex_);
+            wrapped.id = layer->nextId_++;
+            layer->opened_[wrapped.id].name = name != nullptr ? name : "";
+        }
         wrapped.inner = reinterpret_cast<sqlite3_file*>(&wrapped + 1);
         const int rc = layer->base_->xOpen(layer->base_, name, wrapped.inner, flags, outFlags);
         if (rc == SQLITE_OK && wrapped.inner->pMethods != nullptr) {
@@ -94,9 +122,7 @@ private:
             layer->io_.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
                 return methods(f).xTruncate(inner(f), size);
             };
-            layer->io_.xSync = [](sqlite3_file* f, int flags) {
-                return methods(f).xSync(inner(f), flags);
-            };
+            layer->io_.xSync = &FullDiskLayer::sync;
             layer->io_.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
                 return methods(f).xFileSize(inner(f), size);
             };
@@ -143,16 +169,46 @@ private:
     static int close(sqlite3_file* file) { return methods(file).xClose(inner(file)); }
 
     static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-        if (own(file).layer->full_.load()) {
+        FullDiskLayer& layer = *own(file).layer;
+        if (layer.full_.load()) {
             return SQLITE_FULL;
         }
-        return methods(file).xWrite(inner(file), data, amount, offset);
+        const int rc = methods(file).xWrite(inner(file), data, amount, offset);
+        layer.markUnflushed(own(file).id, true);
+        return rc;
+    }
+
+    static int sync(sqlite3_file* file, int flags) {
+        const int rc = methods(file).xSync(inner(file), flags);
+        if (rc == SQLITE_OK) {
+            own(file).layer->markUnflushed(own(file).id, false);
+        }
+        return rc;
+    }
+
+    static int remove(sqlite3_vfs* vfs, const char* name, int syncDirectory) {
+        auto* layer = static_cast<FullDiskLayer*>(vfs->pAppData);
+        const int rc = layer->base_->xDelete(layer->base_, name, syncDirectory);
+        if (rc == SQLITE_OK) {
+            const std::lock_guard<std::mutex> hold(layer->mutex_);
+            std::erase_if(layer->opened_,
+                          [&](const auto& entry) { return entry.second.name == name; });
+        }
+        return rc;
+    }
+
+    void markUnflushed(int id, bool unflushed) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        opened_[id].unflushed = unflushed;
     }
 
     sqlite3_vfs* base_ = nullptr;
     sqlite3_vfs layer_{};
     sqlite3_io_methods io_{};
     std::atomic<bool> full_{false};
+    mutable std::mutex mutex_;
+    int nextId_ = 0;
+    std::map<int, Opened> opened_;
 };
 
 } // namespace storetest
