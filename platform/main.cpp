@@ -166,14 +166,23 @@ std::optional<platform::ParsedScript> readScript(const fs::path& file) {
     return script;
 }
 
-// Has the host unpack as the splash would, then puts the level's play scene in the splash's
-// place before the splash has run a frame. Empty when the level started, else why not.
+// A run that starts in a level has the host unpack as the splash would, but at once, so that
+// the unpack runs while the game launches (its first commit, the splash's image and font)
+// rather than after it. Nothing the game loads before the level is in the archive.
+void unpackForLevel(const platform::LaunchOptions& options) {
+    if (options.level) {
+        NativeInterface::unzipResources(resourceArchiveKey);
+    }
+}
+
+// Waits for the unpack that unpackForLevel asked for, then puts the level's play scene in the
+// splash's place before the splash has run a frame. Empty when the level started, else why
+// not.
 std::string startLevel(platform::DesktopHost& host, int level) {
     const LevelSceneFactory factory = levelSceneFactory();
     if (!factory) {
         return "the game has no play scene yet";
     }
-    NativeInterface::unzipResources(resourceArchiveKey);
     host.waitForPendingWork();
     if (zipFlag.load(std::memory_order_acquire) != 1) {
         return "the resources could not be unpacked: " + host.lastUnpackFailure();
@@ -242,6 +251,7 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     platform::HeadlessRunner runner(std::move(run), host, kit);
     runner.installServices();
     tellWhenProgressIsNotSaved(*director);
+    unpackForLevel(options);
     application.applicationDidFinishLaunching();
     const nlohmann::json report = runner.run(application);
     // Paths and log lines are whatever bytes the system gave; the report stays valid UTF-8.
@@ -287,6 +297,7 @@ int runWindowed(const platform::LaunchOptions& options, const engine::GLContextA
     }
     window->installServices(*director);
     tellWhenProgressIsNotSaved(*director);
+    unpackForLevel(options);
     application.applicationDidFinishLaunching();
     if (options.level) {
         const std::string error = startLevel(host, *options.level);

@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -39,16 +39,77 @@ struct CipherFree {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
-const unsigned char* bytesOf(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
+struct DigestFree {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestFree>;
+
+constexpr std::size_t kDigestSize = 20; // SHA-1
+constexpr std::size_t kDigestBlock = 64;
+using Digest = std::array<unsigned char, kDigestSize>;
+
+std::string_view viewOf(const Digest& digest) {
+    return {reinterpret_cast<const char*>(digest.data()), digest.size()};
 }
 
+// HMAC-SHA1 with the two padded keys hashed once, when it is made. The derivation signs
+// thousands of twenty-byte messages with one key; OpenSSL's own derivation sets the keyed
+// hashes up again for each of them, which costs it more than the hashing.
+class HmacSha1 {
+public:
+    explicit HmacSha1(std::string_view key)
+        : inner_(EVP_MD_CTX_new()), outer_(EVP_MD_CTX_new()), work_(EVP_MD_CTX_new()) {
+        std::array<unsigned char, kDigestBlock> padded{};
+        Digest hashedKey{};
+        // A key longer than a block is its hash, as HMAC has it.
+        if (key.size() > kDigestBlock) {
+            valid_ = EVP_Digest(key.data(), key.size(), hashedKey.data(), nullptr, EVP_sha1(),
+                                nullptr) == 1;
+            key = viewOf(hashedKey);
+        }
+        std::copy(key.begin(), key.end(), padded.begin());
+        valid_ = valid_ && inner_ && outer_ && work_ && startKeyed(inner_.get(), padded, 0x36) &&
+                 startKeyed(outer_.get(), padded, 0x5c);
+        OPENSSL_cleanse(padded.data(), padded.size());
+        OPENSSL_cleanse(hashedKey.data(), hashedKey.size());
+    }
+
+    bool valid() const { return valid_; }
+
+    // `message` may be `out` itself: it is read in full before `out` is written.
+    bool sign(std::string_view message, Digest& out) {
+        Digest inner{};
+        return valid_ && EVP_MD_CTX_copy_ex(work_.get(), inner_.get()) == 1 &&
+               EVP_DigestUpdate(work_.get(), message.data(), message.size()) == 1 &&
+               EVP_DigestFinal_ex(work_.get(), inner.data(), nullptr) == 1 &&
+               EVP_MD_CTX_copy_ex(work_.get(), outer_.get()) == 1 &&
+               EVP_DigestUpdate(work_.get(), inner.data(), inner.size()) == 1 &&
+               EVP_DigestFinal_ex(work_.get(), out.data(), nullptr) == 1;
+    }
+
+private:
+    static bool startKeyed(EVP_MD_CTX* context, std::array<unsigned char, kDigestBlock> key,
+                           unsigned char pad) {
+        for (unsigned char& byte : key) {
+            byte ^= pad;
+        }
+        const bool started = EVP_DigestInit_ex(context, EVP_sha1(), nullptr) == 1 &&
+                             EVP_DigestUpdate(context, key.data(), key.size()) == 1;
+        OPENSSL_cleanse(key.data(), key.size());
+        return started;
+    }
+
+    DigestContext inner_;
+    DigestContext outer_;
+    DigestContext work_;
+    bool valid_ = true;
+};
+
 bool authenticates(std::string_view data, std::string_view code, const Keys& keys) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
-    unsigned int macSize = 0;
-    return HMAC(EVP_sha1(), keys.authentication(), kKeySize, bytesOf(data), data.size(), mac.data(),
-                &macSize) != nullptr &&
-           macSize >= kCodeSize && CRYPTO_memcmp(mac.data(), code.data(), kCodeSize) == 0;
+    HmacSha1 mac({reinterpret_cast<const char*>(keys.authentication()), kKeySize});
+    Digest signature{};
+    return mac.sign(data, signature) &&
+           CRYPTO_memcmp(signature.data(), code.data(), kCodeSize) == 0;
 }
 
 // Counter mode with the scheme's own counter: a little-endian number from 1, so the cipher's
@@ -100,6 +161,46 @@ bool decryptInto(std::string_view data, const Keys& keys, std::string& out) {
 
 } // namespace
 
+bool derivePbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations,
+                          std::span<unsigned char> out) {
+    HmacSha1 mac(password);
+    if (!mac.valid() || iterations < 1) {
+        return false;
+    }
+    std::string block(salt);
+    block.append(4, '\0');
+    std::size_t done = 0;
+    for (std::uint32_t index = 1; done < out.size(); ++index) {
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            block[salt.size() + byte] = static_cast<char>(index >> (24 - 8 * byte));
+        }
+        Digest u{};
+        if (!mac.sign(block, u)) {
+            return false;
+        }
+        Digest sum = u;
+        for (int round = 1; round < iterations; ++round) {
+            if (!mac.sign(viewOf(u), u)) {
+                return false;
+            }
+            for (std::size_t i = 0; i < sum.size(); ++i) {
+                sum[i] ^= u[i];
+            }
+        }
+        const std::size_t taken = std::min(sum.size(), out.size() - done);
+        std::copy_n(sum.begin(), taken, out.begin() + static_cast<std::ptrdiff_t>(done));
+        done += taken;
+        OPENSSL_cleanse(sum.data(), sum.size());
+        OPENSSL_cleanse(u.data(), u.size());
+    }
+    return true;
+}
+
+void prepareAes256Decryption() {
+    EVP_MD_free(EVP_MD_fetch(nullptr, "SHA1", nullptr));
+    EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr));
+}
+
 DecryptedEntry decryptAes256Entry(std::string_view stored, const std::string& password) {
     if (stored.size() < kSaltSize + kCheckSize + kCodeSize) {
         return {std::nullopt, "too short for an encrypted entry"};
@@ -111,9 +212,7 @@ DecryptedEntry decryptAes256Entry(std::string_view stored, const std::string& pa
     const std::string_view code = stored.substr(stored.size() - kCodeSize);
 
     Keys keys;
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), bytesOf(salt),
-                               static_cast<int>(salt.size()), kIterations,
-                               static_cast<int>(keys.bytes.size()), keys.bytes.data()) != 1) {
+    if (!derivePbkdf2HmacSha1(password, salt, kIterations, keys.bytes)) {
         return {std::nullopt, "cannot derive the key"};
     }
     if (CRYPTO_memcmp(keys.check(), check.data(), kCheckSize) != 0) {

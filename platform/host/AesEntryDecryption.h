@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,15 @@ struct DecryptedEntry {
 // leaves out the processor's AES instructions; this does the same work through the cipher
 // interface, about eight times faster on the resource archive.
 DecryptedEntry decryptAes256Entry(std::string_view stored, const std::string& password);
+
+// PBKDF2 with HMAC-SHA1 (RFC 8018), the scheme's key derivation: `out` filled from `password`
+// and `salt` after `iterations` rounds. False when OpenSSL could not hash.
+bool derivePbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations,
+                          std::span<unsigned char> out);
+
+// OpenSSL sets up its providers on the first look-up of an algorithm in a process, about two
+// milliseconds; called beside other work (on another thread), this gets that done before the
+// first decryption needs it. Nothing else changes.
+void prepareAes256Decryption();
 
 } // namespace platform

@@ -506,7 +506,8 @@ Failure extractTo(zip_t* archive, const Entry& entry, int out, const UnpackLimit
     if (!source) {
         return "cannot read entry " + entry.relativePath.string() + ": " + zip_strerror(archive);
     }
-    std::array<char, 64 * 1024> buffer{};
+    // Left as it comes: zeroing 64 KiB for each of a hundred files costs more than the copies.
+    std::array<char, 64 * 1024> buffer;
     std::uint64_t copied = 0;
     uLong crc = crc32_z(0L, Z_NULL, 0);
     for (;;) {
@@ -716,9 +717,9 @@ struct CacheCheck {
 
 // Reads every recorded file back while the archive is read, all side by side.
 CacheCheck checkCache(const fs::path& archive, const fs::path& cacheRoot,
-                      const UnpackLimits& limits) {
+                      std::optional<ResourceCacheRecord> record, const UnpackLimits& limits) {
     CacheCheck check;
-    check.record = readMarker(cacheRoot / ResourceUnpacker::kMarkerName);
+    check.record = std::move(record);
     const std::size_t fileCount = check.record ? check.record->files.size() : 0;
     std::vector<char> holds(fileCount, 0);
     forEachInParallel(fileCount + 1, kCheckingWorkers, [&] {
@@ -806,7 +807,14 @@ std::string ResourceUnpacker::unpackOrSayWhy(const std::string& key) const {
     if (!lock.failure().empty()) {
         return fail(lock.failure());
     }
-    CacheCheck check = checkCache(archive_, cacheRoot, limits_);
+    std::optional<ResourceCacheRecord> record = readMarker(cacheRoot / kMarkerName);
+    // OpenSSL's set-up goes on beside the reading wherever the cache is to be filled: at once
+    // for a cache with no record, which always is, else once the check has found it so.
+    std::jthread cipherSetUp;
+    if (!record) {
+        cipherSetUp = std::jthread(prepareAes256Decryption);
+    }
+    CacheCheck check = checkCache(archive_, cacheRoot, std::move(record), limits_);
     if (!check.archive.value) {
         return fail(check.archive.failure);
     }
@@ -815,6 +823,9 @@ std::string ResourceUnpacker::unpackOrSayWhy(const std::string& key) const {
     const bool sameArchive = check.record && check.record->archiveFingerprint == fingerprint;
     if (sameArchive && check.changed.empty()) {
         return {};
+    }
+    if (!cipherSetUp.joinable()) {
+        cipherSetUp = std::jthread(prepareAes256Decryption);
     }
     if (sameArchive && log_) {
         log_("resource cache: unpacking again what differs from the archive: " +

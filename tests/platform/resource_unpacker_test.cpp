@@ -1,10 +1,12 @@
 #include "platform/host/ResourceUnpacker.h"
 
+#include "platform/host/AesEntryDecryption.h"
 #include "platform/host/ResourceCacheRecord.h"
 
 #include "zip_fixture.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +14,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -384,6 +388,55 @@ TEST(ResourceCacheRecord, AnyFlippedBitInTheMarkerIsFound) {
     }
     EXPECT_FALSE(platform::parseMarkerText(text.substr(0, text.size() - 1)));
     EXPECT_FALSE(platform::parseMarkerText(text + "file 00000000 1 x\n"));
+}
+
+std::string hexOf(const std::vector<unsigned char>& bytes) {
+    std::ostringstream text;
+    for (const unsigned char byte : bytes) {
+        text << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(byte);
+    }
+    return text.str();
+}
+
+// The derivation the unpacker does itself, to keep the keyed hashes between rounds: RFC 6070's
+// vectors, then OpenSSL's own derivation on the archive's sizes and on a password longer than
+// the hash's block, which HMAC hashes first.
+TEST(ResourceArchiveKeys, DerivedAsPbkdf2WithHmacSha1) {
+    struct Case {
+        std::string password;
+        std::string salt;
+        int iterations;
+        std::size_t length;
+        std::string expected; // empty: whatever OpenSSL derives
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"password", "salt", 1, 20, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+        {"password", "salt", 2, 20, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+        {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
+         "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+        {"pass\0word"s, "sa\0lt"s, 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+        {kKey, fixture::noise(16, 7), 1000, 66, ""},
+        {std::string(100, 'p') + kKey, fixture::noise(16, 8), 1000, 66, ""},
+        {std::string(64, 'q'), "", 3, 41, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> derived(c.length);
+        ASSERT_TRUE(platform::derivePbkdf2HmacSha1(c.password, c.salt, c.iterations, derived));
+        std::string expected = c.expected;
+        if (expected.empty()) {
+            std::vector<unsigned char> openssl(c.length);
+            ASSERT_EQ(PKCS5_PBKDF2_HMAC_SHA1(c.password.data(), static_cast<int>(c.password.size()),
+                                             reinterpret_cast<const unsigned char*>(c.salt.data()),
+                                             static_cast<int>(c.salt.size()), c.iterations,
+                                             static_cast<int>(openssl.size()), openssl.data()),
+                      1);
+            expected = hexOf(openssl);
+        }
+        EXPECT_EQ(hexOf(derived), expected)
+            << c.password.size() << "-byte password, " << c.iterations << " rounds";
+    }
 }
 
 // First launches at once, each in a process of its own, as often as it takes to meet: every
