@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 build=build/fuzz
 cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j "${FUZZ_JOBS:-6}"
+cmake --build "$build" -j "${FUZZ_JOBS:-6}" -- --quiet
 targets=(script particle_plist skeleton_json skeleton_atlas)
 pids=()
 for target in "${targets[@]}"; do

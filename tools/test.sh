@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Configures, builds and runs every test: the debug build and the sanitizer builds, then the
-# static checks.
+# Configures, builds and runs every test: the format check, the debug build's tests, the
+# address-sanitizer build's (optimised at -O1) and the thread-sanitizer build's (the store's and
+# the unpacker's tests alone), the clang-tidy checks over the debug build and the fuzz targets.
+#
+# The phases share the machine's cores side by side: the builds are made one after another,
+# each with every core, and each build's tests start as soon as it is made, clang-tidy as soon as
+# the debug build is. The debug and the address-sanitizer tests, the longest, share the cores
+# between them; the format check, the thread-sanitizer tests and clang-tidy take what the others
+# leave. Every phase writes to build/test-logs/PHASE.log; once all have ended the script prints
+# their accounts in a fixed order and ends in one line for everything, or in the names of the
+# phases that failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+cores=$(nproc)
+logs=build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+started=$SECONDS
+
 # Every source file stays in the repository's format. The version is pinned: another
 # clang-format release lays out the same source differently.
 sources() {
@@ -14,37 +29,108 @@ sources() {
         find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0
     fi
 }
-sources | xargs -0 -r clang-format-14 --dry-run --Werror
-jobs=$(nproc)
-# ctest itself stays quiet: each build's tests end in kb_test_summary's account (every failure
-# with what it printed, every skipped test with its reason, one closing line), and the script
-# ends in one line for everything.
-closing=()
-# The thread-sanitizer build holds only the tests of the code that runs on several threads.
-for preset in debug asan tsan; do
-    cmake --preset "$preset" >/dev/null
-    echo "test.sh: building $preset"
-    cmake --build --preset "$preset" -j "$jobs" -- --quiet
-    echo "test.sh: running the $preset tests"
-    results="build/$preset/test-results.xml"
+
+check_format() {
+    sources | xargs -0 -r -n 40 -P "$cores" clang-format-14 --dry-run --Werror
+    echo "format: every source file in the repository's format"
+}
+
+build() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$cores" -- --quiet
+}
+
+# ctest itself stays quiet: the tests end in kb_test_summary's account (every failure with
+# what it printed, every skipped test with its reason, one closing line).
+run_tests() {
+    local preset=$1 jobs=$2
+    local results="build/$preset/test-results.xml"
     rm -f "$results"
     ctest --preset "$preset" -j "$jobs" --quiet --output-junit test-results.xml || true
-    status=0
-    account=$("build/$preset/tools/kb_test_summary" "$preset" "$results") || status=$?
-    echo "$account"
-    if [ $status -ne 0 ]; then
-        echo "test.sh: the $preset tests failed" >&2
-        exit 1
-    fi
-    closing+=("$(tail -n 1 <<<"$account")")
-done
-# The checks of .clang-tidy over every file the debug build compiles.
-TIDY_JOBS=$jobs bash tools/tidy.sh build/debug
+    "build/$preset/tools/kb_test_summary" "$preset" "$results"
+}
+
 # The fuzz targets, 20 s each, where clang is there to build them.
-if command -v clang++ >/dev/null 2>&1; then
-    bash tools/fuzz.sh 20
-    closing+=("fuzz: 20 s per target, no failure")
-else
-    closing+=("fuzz: skipped, no clang++")
+fuzz() {
+    if command -v clang++ >/dev/null 2>&1; then
+        FUZZ_JOBS=$cores bash tools/fuzz.sh 20
+        echo "fuzz: 20 s per target, no failure"
+    else
+        echo "fuzz: skipped, no clang++"
+    fi
+}
+
+# A phase is a line of this script's functions, run in a shell of its own that stops at the
+# first failing command; its output goes to its log, its exit status and seconds to PHASE.status.
+export -f sources check_format build run_tests fuzz
+export cores
+phases=()
+run_phase() {
+    local name=$1 nice=$2 line=$3
+    local from=$SECONDS status=0
+    nice -n "$nice" bash -euo pipefail -c "$line" >"$logs/$name.log" 2>&1 || status=$?
+    echo "$status $((SECONDS - from))" >"$logs/$name.status"
+    return $status
+}
+# The same in the background.
+start() {
+    phases+=("$1")
+    run_phase "$@" &
+}
+# The same here; false when it failed.
+run() {
+    phases+=("$1")
+    run_phase "$@"
+}
+
+half=$(((cores + 1) / 2))
+rest=$((cores - half > 0 ? cores - half : 1))
+start format 10 check_format
+if run "debug build" 0 "build debug"; then
+    echo "test.sh: debug built; its tests and clang-tidy running"
+    start "debug tests" 0 "run_tests debug $half"
+    start tidy 10 "TIDY_JOBS=$cores bash tools/tidy.sh build/debug"
 fi
-(IFS=';'; echo "test.sh: everything passed. ${closing[*]}" | sed 's/;/; /g')
+if run "asan build" 0 "build asan"; then
+    echo "test.sh: asan built; its tests running"
+    start "asan tests" 0 "run_tests asan $rest"
+fi
+# The thread-sanitizer build holds only the tests of the code that runs on several threads.
+if run "tsan build" 0 "build tsan"; then
+    echo "test.sh: tsan built; its tests and the fuzz targets running"
+    start "tsan tests" 10 "run_tests tsan $cores"
+fi
+start fuzz 0 fuzz
+wait
+
+failed=()
+closing=()
+times=()
+for name in "${phases[@]}"; do
+    read -r status seconds <"$logs/$name.status"
+    times+=("$name ${seconds} s")
+    case $name in
+    *build)
+        # A build that went through has nothing to tell.
+        if [ "$status" -ne 0 ]; then
+            cat "$logs/$name.log"
+        fi
+        ;;
+    *)
+        cat "$logs/$name.log"
+        if [ "$status" -eq 0 ]; then
+            closing+=("$(tail -n 1 "$logs/$name.log")")
+        fi
+        ;;
+    esac
+    if [ "$status" -ne 0 ]; then
+        failed+=("$name")
+    fi
+done
+(IFS=';'; echo "test.sh: phase times: ${times[*]}" | sed 's/;/, /g')
+elapsed=$((SECONDS - started))
+if [ ${#failed[@]} -ne 0 ]; then
+    (IFS=';'; echo "test.sh: failed: ${failed[*]} (after ${elapsed} s)" | sed 's/;/, /g') >&2
+    exit 1
+fi
+(IFS=';'; echo "test.sh: everything passed in ${elapsed} s. ${closing[*]}" | sed 's/;/; /g')
