@@ -165,7 +165,8 @@ double medianOf(std::vector<double> values) {
 // so that both see the same machine; the counter the first launch is held to is the ratio.
 // Arg 1 starts with nothing at all; arg 0 with the returning player's saved data already in
 // place and only the resource cache empty, which tells the unpack's share of a first launch
-// from the saved data's.
+// from the saved data's. A first launch waits on the disk (its store's flushes) where a returning
+// one does not, so the pairs are many: the median then holds from run to run on a busy machine.
 void BM_FreshStartIntoLevel150AgainstWarm(benchmark::State& state) {
     const bool withoutSavedData = state.range(0) != 0;
     Scratch scratch;
@@ -209,7 +210,7 @@ BENCHMARK(BM_FreshStartIntoLevel150AgainstWarm)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(7)
+    ->Iterations(21)
     ->Unit(benchmark::kMillisecond);
 
 // The shipped archive unpacked into an empty cache (arg 1), and a cache that holds it already
