@@ -5,7 +5,7 @@
 #
 # The phases share the machine's cores side by side: the builds are made one after another,
 # each with every core, and each build's tests start as soon as it is made, clang-tidy as soon as
-# the debug build is. The debug and the address-sanitizer tests, the longest, share the cores
+# the debug build is configured. The debug and the address-sanitizer tests, the longest, share the cores
 # between them; the format check, the thread-sanitizer tests and clang-tidy take what the others
 # leave. Every phase writes to build/test-logs/PHASE.log; once all have ended the script prints
 # their accounts in a fixed order and ends in one line for everything, or in the names of the
@@ -35,8 +35,11 @@ check_format() {
     echo "format: every source file in the repository's format"
 }
 
-build() {
+configure() {
     cmake --preset "$1" >/dev/null
+}
+
+build() {
     cmake --build --preset "$1" -j "$cores" -- --quiet
 }
 
@@ -62,7 +65,7 @@ fuzz() {
 
 # A phase is a line of this script's functions, run in a shell of its own that stops at the
 # first failing command; its output goes to its log, its exit status and seconds to PHASE.status.
-export -f sources check_format build run_tests fuzz
+export -f sources check_format configure build run_tests fuzz
 export cores
 phases=()
 run_phase() {
@@ -86,17 +89,21 @@ run() {
 half=$(((cores + 1) / 2))
 rest=$((cores - half > 0 ? cores - half : 1))
 start format 10 check_format
-if run "debug build" 0 "build debug"; then
-    echo "test.sh: debug built; its tests and clang-tidy running"
-    start "debug tests" 0 "run_tests debug $half"
+# clang-tidy reads the sources with the flags the debug build's configuration lists; it needs
+# nothing the build makes, so it starts beside the build, on what the build leaves.
+if run "debug configure" 0 "configure debug"; then
     start tidy 10 "TIDY_JOBS=$cores bash tools/tidy.sh build/debug"
+    if run "debug build" 0 "build debug"; then
+        echo "test.sh: debug built; its tests running beside clang-tidy"
+        start "debug tests" 0 "run_tests debug $half"
+    fi
 fi
-if run "asan build" 0 "build asan"; then
+if run "asan build" 0 "configure asan && build asan"; then
     echo "test.sh: asan built; its tests running"
     start "asan tests" 0 "run_tests asan $rest"
 fi
 # The thread-sanitizer build holds only the tests of the code that runs on several threads.
-if run "tsan build" 0 "build tsan"; then
+if run "tsan build" 0 "configure tsan && build tsan"; then
     echo "test.sh: tsan built; its tests and the fuzz targets running"
     start "tsan tests" 10 "run_tests tsan $cores"
 fi
@@ -110,7 +117,7 @@ for name in "${phases[@]}"; do
     read -r status seconds <"$logs/$name.status"
     times+=("$name ${seconds} s")
     case $name in
-    *build)
+    *build | *configure)
         # A build that went through has nothing to tell.
         if [ "$status" -ne 0 ]; then
             cat "$logs/$name.log"
