@@ -147,6 +147,10 @@ std::vector<int> designedLevels() {
 class DesignedPuzzle : public ::testing::TestWithParam<int> {};
 
 TEST_P(DesignedPuzzle, KeepsThePuzzleRulesInTheRealGame) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the shot at every moment of the gears' cycle, played one after another, takes "
+                    "too long under the sanitizers; the debug run holds these rules";
+#endif
     const int level = GetParam();
     if (stillBeingRedesigned(level) && !everyLevelAsked()) {
         GTEST_SKIP() << "level " << level
