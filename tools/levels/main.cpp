@@ -418,6 +418,24 @@ int judgeCommand(int level) {
     return v.meetsGoal ? 0 : 1;
 }
 
+// What a redesign asks of a level: its place on the curve, a little less, only the standing
+// rules, or those and its page's turns in flight.
+enum class GoalKind { Curve, Relaxed, StandingRules, InFlightRules };
+
+RedesignGoal goalOf(GoalKind kind, int level) {
+    switch (kind) {
+    case GoalKind::Relaxed:
+        return relaxedGoal(redesignGoalFor(level));
+    case GoalKind::StandingRules:
+        return standingRulesGoal(level);
+    case GoalKind::InFlightRules:
+        return inFlightRulesGoal(level);
+    case GoalKind::Curve:
+        break;
+    }
+    return redesignGoalFor(level);
+}
+
 // Redesigns a level on the model of the rules toward its place on the difficulty curve, and
 // keeps the first layout that the real game confirms.
 int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
@@ -454,17 +472,18 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     if (start == nullptr) {
         return 2;
     }
-    if (options.gearsOnly || standingRules || inFlightRules) {
+    const GoalKind kind = options.gearsOnly || standingRules ? GoalKind::StandingRules
+                          : inFlightRules                    ? GoalKind::InFlightRules
+                          : relaxed                          ? GoalKind::Relaxed
+                                                             : GoalKind::Curve;
+    if (kind == GoalKind::StandingRules || kind == GoalKind::InFlightRules) {
         // Only these searches keep the record's route as a fallback: the others aim at a
         // difficulty on the curve, which only the easiest route measures.
         options.known = {storedRouteOf(level, *start, scriptFile(levelsDir, level)),
                          storedRouteOf(level, *start, levelsDir / fewerStarsScriptName(level))};
     }
-    RedesignGoal goal = options.gearsOnly || standingRules ? standingRulesGoal(level)
-                        : inFlightRules                    ? inFlightRulesGoal(level)
-                        : relaxed                          ? relaxedGoal(redesignGoalFor(level))
-                                                           : redesignGoalFor(level);
-    if (inFlightRules) {
+    RedesignGoal goal = goalOf(kind, level);
+    if (kind == GoalKind::InFlightRules) {
         // Away from its place on the curve, a board gains its turns in flight without losing
         // what it asks of the player now: the pages' means must still rise.
         goal.atLeast = judgeLayout(level, *start, goal).difficulty;
