@@ -247,6 +247,9 @@ int runHeadless(const platform::LaunchOptions& options, const platform::ParsedSc
     if (offscreen != nullptr) {
         offscreen->installRenderer(*director);
         run.drawing = offscreenDrawing(*offscreen);
+    } else {
+        // Without --render no frame is ever looked at.
+        director->setDrawing(false);
     }
     platform::HeadlessRunner runner(std::move(run), host, kit);
     runner.installServices();

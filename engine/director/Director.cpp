@@ -179,7 +179,9 @@ void Director::mainLoop(float dt) {
         runningScene_->stepPhysics(dt);
     }
     pool_.clear();
-    drawScene();
+    if (drawing_) {
+        drawScene();
+    }
 }
 
 void Director::drawScene() {

@@ -32,7 +32,7 @@ class TextureCache;
 //   4. the running scene's physics world steps (contacts reported, deferred body changes
 //      applied at the end of the step);
 //   5. the autorelease pool is drained;
-//   6. the running scene is drawn.
+//   6. the running scene is drawn, unless drawing is off.
 // While the director is paused, steps 2 and 4 are skipped; while the frame loop is stopped,
 // frames do nothing at all.
 class Director {
@@ -68,6 +68,10 @@ public:
     bool isAnimating() const { return animating_; }
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float getAnimationInterval() const { return animationInterval_; }
+    // A run that nobody watches need not draw its frames: drawing changes nothing that the
+    // next frame reads.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool isDrawing() const { return drawing_; }
     void setDisplayStats(bool display) { displayStats_ = display; }
     bool isDisplayStats() const { return displayStats_; }
 
@@ -133,6 +137,7 @@ private:
     Scene* nextScene_ = nullptr;
     bool paused_ = false;
     bool animating_ = true;
+    bool drawing_ = true;
     bool displayStats_ = false;
     float animationInterval_ = 1.0f / 60.0f;
     float deltaTime_ = 0.0f;

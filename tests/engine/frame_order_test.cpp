@@ -71,6 +71,21 @@ TEST_F(FrameTest, OneFrameRunsInputThenActionsThenCallbacksThenThePoolThenDrawin
     EXPECT_THAT(log_, ElementsAre("touch", "action", "every frame", "timer", "pool", "draw piece"));
 }
 
+// A run nobody watches: the frame does everything but draw.
+TEST_F(FrameTest, WithDrawingOffAFrameRunsEverythingButTheDrawing) {
+    director().setRenderer(std::make_unique<coretest::RecordingRenderer>(log_));
+    director().setDrawing(false);
+    layer_->addChild(Sprite::createWithTexture(coretest::makeTexture("piece")));
+    layer_->schedule([this](float) { log_.push_back("every frame"); }, "rules");
+    (new PoolWitness(log_))->autorelease();
+    driver().advanceFrames(1);
+    EXPECT_THAT(log_, ElementsAre("every frame", "pool"));
+    director().setDrawing(true);
+    log_.clear();
+    driver().advanceFrames(1);
+    EXPECT_THAT(log_, ElementsAre("every frame", "draw piece"));
+}
+
 TEST_F(FrameTest, AZeroDurationTurnOrMoveLandsAtTheNextActionStep) {
     Sprite* player = Sprite::create("box_40x20.png");
     player->setRotation(315.0f);

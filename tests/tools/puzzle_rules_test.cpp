@@ -54,6 +54,29 @@ TEST(PuzzleRules, FindsTheShotAloneReachingTheGoal) {
     EXPECT_FALSE(has(report.faults(51, 4), "the shot alone"));
 }
 
+// A gear far from the ball's route changes nothing whenever the ball is shot; one swinging across
+// it lets the shot through at some moments of its swing only.
+TEST(PuzzleRules, PlaysTheShotAloneFromEveryMomentOnlyWhereAGearCanMeetTheBall) {
+    LevelLayout layout = *findLevelLayout(1);
+    layout.players[0].rotation = 135.0f; // turned for the shot already
+    TimedScript shotOnly;
+    shotOnly.level = 6;
+    shotOnly.shotFrame = 2;
+    shotOnly.shotPoint = screenPointOf(layout.ball);
+
+    layout.gears = {GearPlacement{GearSlot::First, {150, 650}, std::nullopt}};
+    const PuzzleReport far = judgePuzzle(stage(), 6, layout, shotOnly);
+    EXPECT_EQ(far.shotFramesTried, 60);
+    EXPECT_EQ(far.shotAloneReachingGoal.size(), 60u);
+
+    layout.gears = {
+        GearPlacement{GearSlot::First, {780, 488}, GearSwing{SwingAxis::Y, 160.0f, 1.0f}}};
+    const PuzzleReport across = judgePuzzle(stage(), 6, layout, shotOnly);
+    EXPECT_EQ(across.shotFramesTried, 240);
+    EXPECT_GT(across.shotAloneReachingGoal.size(), 0u);
+    EXPECT_LT(across.shotAloneReachingGoal.size(), 240u);
+}
+
 // Level 8 turns one player during the flight, where it must. A whole turn of a player the ball
 // has left behind changes nothing: made before the shot it wins as well.
 TEST(PuzzleRules, TellsATurnNeededInFlightFromOneThatCouldComeFirst) {

@@ -502,6 +502,8 @@ struct LevelStage::Impl {
         // each of them a durable commit to disk.
         director->setKeyValueStore(std::make_unique<engine::KeyValueStore>(
             engine::KeyValueStore::InMemory{}, director->getLog()));
+        // The attempts are judged on the pieces' places, never on what a frame shows.
+        director->setDrawing(false);
         support::startAsWidePhone();
         requirePlaySceneImages(assetsDir);
     }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace leveltools {
 
@@ -61,10 +62,77 @@ bool winsThreeStars(LevelStage& stage, int level, const LevelLayout& layout,
     return playTaps(stage, level, layout, script.taps()).wonWithThreeStars();
 }
 
+// The same box grown by `margin` on every side.
+engine::Rect grown(const engine::Rect& box, float margin) {
+    return {box.minX() - margin, box.minY() - margin, box.size.width + 2 * margin,
+            box.size.height + 2 * margin};
+}
+
+bool isGear(const std::string& name) {
+    return name.rfind("gear", 0) == 0;
+}
+
+// Where the gears' images go over one whole cycle, grown by half their size: a turning gear's
+// teeth reach past its unturned image's box, and the ball bounces off them before the boxes meet.
+std::vector<engine::Rect> gearReach(LevelStage& stage, int level, const LevelLayout& layout,
+                                    long cycle) {
+    std::vector<engine::Rect> reach;
+    RunRequest request;
+    request.level = level;
+    request.layout = &layout;
+    request.taps = std::vector<Tap>{}; // no shot: the gears turn and swing alone
+    request.frameLimit = openingFrame(level) + cycle;
+    request.onFrame = [&reach](long, const std::vector<PieceImage>& images) {
+        for (const PieceImage& image : images) {
+            if (isGear(image.name)) {
+                reach.push_back(
+                    grown(image.box, 0.5f * std::max(image.box.size.width, image.box.size.height)));
+            }
+        }
+    };
+    stage.run(request);
+    return reach;
+}
+
+// The shot alone, played from `frame`; whether the ball ever came within a gear's reach.
+std::pair<RunResult, bool> shotAloneNearGears(LevelStage& stage, int level,
+                                              const LevelLayout& layout, long frame,
+                                              const std::vector<engine::Rect>& reach) {
+    bool near = false;
+    RunRequest request;
+    request.level = level;
+    request.layout = &layout;
+    request.shotFrame = frame;
+    request.onFrame = [&](long, const std::vector<PieceImage>& images) {
+        for (const PieceImage& image : images) {
+            if (image.name == "ball") {
+                near = near || std::any_of(reach.begin(), reach.end(), [&](const engine::Rect& r) {
+                           return r.intersectsRect(image.box);
+                       });
+            }
+        }
+    };
+    return {stage.run(request), near};
+}
+
+// The shot frames over one cycle of the gears from which the shot alone wins. A ball that never
+// comes within a gear's reach flies the same way whenever it is shot, so one shot tells them all;
+// only a route that passes the gears is played from every frame.
 std::vector<long> shotAloneReachingGoal(LevelStage& stage, int level, const LevelLayout& layout,
                                         long cycle) {
     std::vector<long> reaching;
     const long first = openingFrame(level);
+    const auto [once, near] =
+        shotAloneNearGears(stage, level, layout, first, gearReach(stage, level, layout, cycle));
+    if (!near) {
+        const long flight = once.frames - first;
+        for (long frame = first; frame < first + cycle; ++frame) {
+            if (once.ending == Ending::Won && frame + flight <= RunRequest{}.frameLimit) {
+                reaching.push_back(frame);
+            }
+        }
+        return reaching;
+    }
     for (long frame = first; frame < first + cycle; ++frame) {
         if (playShotAlone(stage, level, layout, frame).ending == Ending::Won) {
             reaching.push_back(frame);
@@ -80,10 +148,6 @@ bool overlapping(const engine::Rect& a, const engine::Rect& b) {
 bool covering(const engine::Rect& outer, const engine::Rect& inner) {
     return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
            outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
-}
-
-bool isGear(const std::string& name) {
-    return name.rfind("gear", 0) == 0;
 }
 
 // What a player must find on the board at any moment.
