@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace leveltools {
@@ -72,11 +74,16 @@ bool isGear(const std::string& name) {
     return name.rfind("gear", 0) == 0;
 }
 
-// Where the gears' images go over one whole cycle, grown by half their size: a turning gear's
+// The name the play scene's image of a placed gear goes by.
+std::string gearName(const GearPlacement& gear) {
+    return gear.slot == GearSlot::First ? "gear 1" : "gear 2";
+}
+
+// Where each gear's image goes over one whole cycle, grown by half its size: a turning gear's
 // teeth reach past its unturned image's box, and the ball bounces off them before the boxes meet.
-std::vector<engine::Rect> gearReach(LevelStage& stage, int level, const LevelLayout& layout,
-                                    long cycle) {
-    std::vector<engine::Rect> reach;
+std::map<std::string, std::vector<engine::Rect>> gearReach(LevelStage& stage, int level,
+                                                           const LevelLayout& layout, long cycle) {
+    std::map<std::string, std::vector<engine::Rect>> reach;
     RunRequest request;
     request.level = level;
     request.layout = &layout;
@@ -85,8 +92,8 @@ std::vector<engine::Rect> gearReach(LevelStage& stage, int level, const LevelLay
     request.onFrame = [&reach](long, const std::vector<PieceImage>& images) {
         for (const PieceImage& image : images) {
             if (isGear(image.name)) {
-                reach.push_back(
-                    grown(image.box, 0.5f * std::max(image.box.size.width, image.box.size.height)));
+                const float margin = 0.5f * std::max(image.box.size.width, image.box.size.height);
+                reach[image.name].push_back(grown(image.box, margin));
             }
         }
     };
@@ -94,47 +101,71 @@ std::vector<engine::Rect> gearReach(LevelStage& stage, int level, const LevelLay
     return reach;
 }
 
-// The shot alone, played from `frame`; whether the ball ever came within a gear's reach.
-std::pair<RunResult, bool> shotAloneNearGears(LevelStage& stage, int level,
-                                              const LevelLayout& layout, long frame,
-                                              const std::vector<engine::Rect>& reach) {
-    bool near = false;
+// The shot alone, played from `frame`, and the gears whose reach the ball came within.
+std::pair<RunResult, std::set<std::string>>
+shotAloneNearGears(LevelStage& stage, int level, const LevelLayout& layout, long frame,
+                   const std::map<std::string, std::vector<engine::Rect>>& reach) {
+    std::set<std::string> near;
     RunRequest request;
     request.level = level;
     request.layout = &layout;
     request.shotFrame = frame;
     request.onFrame = [&](long, const std::vector<PieceImage>& images) {
         for (const PieceImage& image : images) {
-            if (image.name == "ball") {
-                near = near || std::any_of(reach.begin(), reach.end(), [&](const engine::Rect& r) {
-                           return r.intersectsRect(image.box);
-                       });
+            if (image.name != "ball") {
+                continue;
+            }
+            for (const auto& [gear, boxes] : reach) {
+                if (std::any_of(boxes.begin(), boxes.end(), [&](const engine::Rect& r) {
+                        return r.intersectsRect(image.box);
+                    })) {
+                    near.insert(gear);
+                }
             }
         }
     };
     return {stage.run(request), near};
 }
 
+// The cycle of the gears in `near` alone.
+long cycleOf(const LevelLayout& layout, const std::set<std::string>& near) {
+    LevelLayout only;
+    for (const GearPlacement& g : layout.gears) {
+        if (near.count(gearName(g)) > 0) {
+            only.gears.push_back(g);
+        }
+    }
+    return gearCycleFrames(only);
+}
+
 // The shot frames over one cycle of the gears from which the shot alone wins. A ball that never
-// comes within a gear's reach flies the same way whenever it is shot, so one shot tells them all;
-// only a route that passes the gears is played from every frame.
+// comes within a gear's reach flies the same way whatever that gear's phase, so only the cycle of
+// the gears the ball comes near is played, and the rest of the whole cycle repeats it. A play
+// that comes near another gear adds it, and the smaller cycle is played again.
 std::vector<long> shotAloneReachingGoal(LevelStage& stage, int level, const LevelLayout& layout,
                                         long cycle) {
-    std::vector<long> reaching;
     const long first = openingFrame(level);
-    const auto [once, near] =
-        shotAloneNearGears(stage, level, layout, first, gearReach(stage, level, layout, cycle));
-    if (!near) {
-        const long flight = once.frames - first;
-        for (long frame = first; frame < first + cycle; ++frame) {
-            if (once.ending == Ending::Won && frame + flight <= RunRequest{}.frameLimit) {
-                reaching.push_back(frame);
-            }
+    const auto reach = gearReach(stage, level, layout, cycle);
+    std::set<std::string> near;
+    std::vector<std::optional<long>> flights; // per frame of the smaller cycle, when the ball won
+    for (bool settled = false; !settled;) {
+        settled = true;
+        flights.clear();
+        const long played = cycleOf(layout, near);
+        for (long frame = first; frame < first + played && settled; ++frame) {
+            const auto [run, met] = shotAloneNearGears(stage, level, layout, frame, reach);
+            settled = std::includes(near.begin(), near.end(), met.begin(), met.end());
+            near.insert(met.begin(), met.end());
+            flights.push_back(run.ending == Ending::Won ? std::optional<long>(run.frames - frame)
+                                                        : std::nullopt);
         }
-        return reaching;
     }
+    std::vector<long> reaching;
+    const long limit = RunRequest{}.frameLimit;
     for (long frame = first; frame < first + cycle; ++frame) {
-        if (playShotAlone(stage, level, layout, frame).ending == Ending::Won) {
+        const std::optional<long>& flight =
+            flights[static_cast<std::size_t>(frame - first) % flights.size()];
+        if (flight && frame + *flight <= limit) {
             reaching.push_back(frame);
         }
     }
