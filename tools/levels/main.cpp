@@ -57,7 +57,8 @@ int usage(std::ostream& out = std::cerr, int status = 2) {
            "       kb_levels judge N          level N's record against its place on the curve, on\n"
            "                                  the model of the rules\n"
            "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only]\n"
-           "                 [--standing-rules] [--in-flight-rules] [--verbose] [--write]\n"
+           "                 [--standing-rules] [--in-flight-rules] [--fresh TRIES] [--verbose]\n"
+           "                 [--write]\n"
            "                                  move level N's pieces toward its place on the curve\n"
            "       kb_levels model [N] [--shifts]  the model of the rules against the real game\n"
            "       kb_levels modelsolve [N]   the model's easiest three-star route of level N\n"
@@ -436,6 +437,41 @@ RedesignGoal goalOf(GoalKind kind, int level) {
     return redesignGoalFor(level);
 }
 
+// A board proposed anew for the level, with the routes its three-star script and its simpler
+// one play on the model: a search stuck on its record's board can start from it instead.
+struct FreshStart {
+    LevelLayout layout;
+    KnownRoutes routes;
+};
+
+std::optional<board::Route> routeOfScript(int level, const LevelLayout& layout,
+                                          const std::optional<TimedScript>& script) {
+    if (!script) {
+        return std::nullopt;
+    }
+    const board::Board b = board::Board::of(level, layout);
+    return board::routeOfTaps(b, modelTapsOf(b, layout, script->taps()));
+}
+
+std::optional<FreshStart> freshStart(LevelStage& stage, int level, const LevelLayout& record,
+                                     const RedesignGoal& goal, int tries, std::uint32_t seed) {
+    DesignRequest request;
+    request.level = level;
+    request.seed = seed;
+    request.tries = tries;
+    // Near the record's difficulty: the search climbs from there.
+    request.targetScore = judgeLayout(level, record, goal).difficulty;
+    request.minTapsInFlight = goal.inFlightNeeded;
+    request.levelsDir = levelsDir;
+    const std::optional<Design> design = designLevel(stage, request);
+    if (!design) {
+        return std::nullopt;
+    }
+    return FreshStart{design->layout,
+                      {routeOfScript(level, design->layout, design->script),
+                       routeOfScript(level, design->layout, design->report.fewerStarsScript)}};
+}
+
 // Redesigns a level on the model of the rules toward its place on the difficulty curve, and
 // keeps the first layout that the real game confirms.
 int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
@@ -445,11 +481,14 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     bool relaxed = false;
     bool standingRules = false;
     bool inFlightRules = false;
+    int freshTries = 0;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
         if (arg == "--seed") {
             options.seed = static_cast<std::uint32_t>(std::stoul(value()));
+        } else if (arg == "--fresh") {
+            freshTries = std::stoi(value());
         } else if (arg == "--steps") {
             options.steps = std::stoi(value());
         } else if (arg == "--write") {
@@ -468,25 +507,37 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             return usage();
         }
     }
-    const LevelLayout* start = recordOf(level);
-    if (start == nullptr) {
+    const LevelLayout* record = recordOf(level);
+    if (record == nullptr) {
         return 2;
     }
     const GoalKind kind = options.gearsOnly || standingRules ? GoalKind::StandingRules
                           : inFlightRules                    ? GoalKind::InFlightRules
                           : relaxed                          ? GoalKind::Relaxed
                                                              : GoalKind::Curve;
+    RedesignGoal goal = goalOf(kind, level);
+    const std::optional<FreshStart> fresh =
+        freshTries > 0 ? freshStart(stage, level, *record, goal, freshTries, options.seed)
+                       : std::nullopt;
+    if (freshTries > 0 && !fresh) {
+        std::fprintf(stderr, "level %d: no fresh board to start from\n", level);
+        return 1;
+    }
+    const LevelLayout* start = fresh ? &fresh->layout : record;
     if (kind == GoalKind::StandingRules || kind == GoalKind::InFlightRules) {
         // Only these searches keep the record's route as a fallback: the others aim at a
         // difficulty on the curve, which only the easiest route measures.
-        options.known = {storedRouteOf(level, *start, scriptFile(levelsDir, level)),
-                         storedRouteOf(level, *start, levelsDir / fewerStarsScriptName(level))};
+        options.known =
+            fresh ? fresh->routes
+                  : KnownRoutes{
+                        storedRouteOf(level, *start, scriptFile(levelsDir, level)),
+                        storedRouteOf(level, *start, levelsDir / fewerStarsScriptName(level))};
     }
-    RedesignGoal goal = goalOf(kind, level);
     if (kind == GoalKind::InFlightRules) {
         // Away from its place on the curve, a board gains its turns in flight without losing
         // what it asks of the player now: the pages' means must still rise.
-        goal.atLeast = judgeLayout(level, *start, goal).difficulty;
+        goal.atLeast = std::max(judgeLayout(level, *record, goal).difficulty,
+                                judgeLayout(level, *start, goal).difficulty);
     }
     if (goal.source != nullptr) {
         // A rework is no easier than its source, which the game checks once a layout is found.
