@@ -2,23 +2,22 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 0 of them during the flight, 3 encounters on the
-// three-star route.
+// 4 taps, 2 of them during the flight, and 7 encounters on the three-star route.
 constinit const LevelLayout level027 = {
-    .ball = {220, 300},
-    .goal = {940, 520},
-    .stars = {Vec2{460, 190}, Vec2{340, 190}, Vec2{820, 520}},
+    .ball = {460, 300},
+    .goal = {940, 300},
+    .stars = {Vec2{700, 190}, Vec2{460, 190}, Vec2{820, 300}},
     .players =
         {
-            {0, {220, 190}, 315},
-            {1, {580, 190}, 135},
-            {2, {580, 520}, 225},
-            {3, {940, 190}, 135},
+            {0, {460, 80}, 225},
+            {1, {700, 80}, 315},
+            {2, {700, 300}, 225},
+            {3, {940, 80}, 135},
         },
     .obstacles =
         {
-            {0, {340, 410}},
-            {1, {460, 630}},
-            {2, {100, 300}},
+            {0, {700, 630}},
+            {1, {940, 630}},
+            {2, {340, 300}},
         },
 };

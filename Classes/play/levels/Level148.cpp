@@ -2,35 +2,34 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 13 taps, 3 of them during the flight, 16 encounters on the
-// three-star route.
+// 16 taps, 4 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level148 = {
-    .ball = {100, 190},
-    .goal = {100, 630},
-    .stars = {Vec2{700, 190}, Vec2{220, 80}, Vec2{340, 300}},
+    .ball = {220, 520},
+    .goal = {580, 520},
+    .stars = {Vec2{460, 80}, Vec2{700, 300}, Vec2{700, 190}},
     .players =
         {
-            {0, {100, 80}, 135},
-            {1, {940, 300}, 225},
-            {2, {940, 190}, 315},
-            {3, {460, 190}, 225},
-            {4, {460, 80}, 135},
+            {0, {940, 190}, 135},
+            {1, {580, 190}, 315},
+            {2, {340, 520}, 225},
+            {3, {580, 80}, 135},
+            {4, {940, 300}, 315},
             {5, {220, 300}, 135},
-            {6, {100, 300}, 315},
+            {6, {940, 630}, 135},
         },
     .obstacles =
         {
-            {0, {820, 80}},
-            {1, {220, 190}},
+            {1, {340, 80}},
+            {0, {820, 520}},
         },
     .opponents =
         {
             {.index = 0, .position = {820, 630}},
         },
-    .gate = GatePlacement{.gate = {340, 300}, .toggleSwitch = {580, 300}},
-    .key = Vec2{340, 80},
+    .gate = GatePlacement{.gate = {460, 80}, .toggleSwitch = {460, 300}},
+    .key = Vec2{580, 410},
     .gears =
         {
-            {GearSlot::First, {460, 420}, GearSwing{SwingAxis::Y, -380, 3}},
+            {GearSlot::First, {100, 420}, GearSwing{SwingAxis::Y, -380, 3}},
         },
 };
