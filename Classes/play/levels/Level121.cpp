@@ -2,35 +2,35 @@
 
 using engine::Vec2;
 
-// 16 taps, 3 of them during the flight, and 11 encounters on the three-star route.
+// 11 taps, 4 of them during the flight, and 17 encounters on the three-star route.
 constinit const LevelLayout level121 = {
-    .ball = {460, 630},
-    .goal = {940, 520},
-    .stars = {Vec2{460, 520}, Vec2{340, 410}, Vec2{820, 80}},
+    .ball = {100, 300},
+    .goal = {460, 520},
+    .stars = {Vec2{580, 520}, Vec2{460, 410}, Vec2{460, 80}},
     .players =
         {
-            {0, {460, 80}, 135},
-            {1, {700, 80}, 225},
-            {2, {700, 410}, 225},
-            {3, {820, 410}, 225},
-            {4, {820, 300}, 135},
-            {5, {340, 300}, 135},
-            {6, {340, 520}, 225},
-            {7, {340, 630}, 225},
+            {0, {100, 80}, 225},
+            {1, {700, 80}, 135},
+            {2, {700, 520}, 225},
+            {3, {100, 520}, 135},
+            {4, {100, 410}, 225},
+            {5, {700, 410}, 135},
+            {6, {580, 630}, 225},
+            {7, {940, 410}, 135},
         },
     .obstacles =
         {
-            {0, {940, 80}},
+            {0, {940, 520}},
         },
     .opponents =
         {
-            {.index = 0, .position = {220, 80}},
+            {.index = 0, .position = {820, 410}},
         },
-    .gate = GatePlacement{.gate = {340, 410}, .toggleSwitch = {700, 190}},
-    .key = Vec2{580, 520},
-    .blocker = Vec2{220, 520},
+    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {820, 520}},
+    .key = Vec2{220, 520},
+    .blocker = Vec2{100, 190},
     .gears =
         {
-            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };
