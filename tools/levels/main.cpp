@@ -524,20 +524,25 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
         return 1;
     }
     const LevelLayout* start = fresh ? &fresh->layout : record;
+    const KnownRoutes recordRoutes{
+        storedRouteOf(level, *record, scriptFile(levelsDir, level)),
+        storedRouteOf(level, *record, levelsDir / fewerStarsScriptName(level))};
     if (kind == GoalKind::StandingRules || kind == GoalKind::InFlightRules) {
         // Only these searches keep the record's route as a fallback: the others aim at a
         // difficulty on the curve, which only the easiest route measures.
-        options.known =
-            fresh ? fresh->routes
-                  : KnownRoutes{
-                        storedRouteOf(level, *start, scriptFile(levelsDir, level)),
-                        storedRouteOf(level, *start, levelsDir / fewerStarsScriptName(level))};
+        options.known = fresh ? fresh->routes : recordRoutes;
     }
     if (kind == GoalKind::InFlightRules) {
         // Away from its place on the curve, a board gains its turns in flight without losing
-        // what it asks of the player now: the pages' means must still rise.
-        goal.atLeast = std::max(judgeLayout(level, *record, goal).difficulty,
-                                judgeLayout(level, *start, goal).difficulty);
+        // what it asks of the player now: the pages' means must still rise. Nor does its route
+        // meet fewer pieces than before, so that what it gains comes from the route rather than
+        // from taps before the shot.
+        LayoutVerdict was = judgeLayout(level, *record, goal);
+        if (!was.route) {
+            was = judgeLayout(level, *record, goal, recordRoutes);
+        }
+        goal.atLeast = std::max(was.difficulty, judgeLayout(level, *start, goal).difficulty);
+        goal.minEncounters = was.route ? was.route->end.encounters : 0;
     }
     if (goal.source != nullptr) {
         // A rework is no easier than its source, which the game checks once a layout is found.
