@@ -2,26 +2,25 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 1 of them during the flight, 6 encounters on the
-// three-star route.
+// 6 taps, 4 of them during the flight, and 9 encounters on the three-star route.
 constinit const LevelLayout level037 = {
-    .ball = {460, 630},
-    .goal = {100, 80},
-    .stars = {Vec2{340, 410}, Vec2{340, 300}, Vec2{220, 520}},
+    .ball = {460, 410},
+    .goal = {580, 80},
+    .stars = {Vec2{580, 190}, Vec2{460, 520}, Vec2{220, 410}},
     .players =
         {
-            {0, {340, 630}, 315},
-            {1, {340, 80}, 135},
-            {2, {220, 80}, 135},
-            {3, {220, 630}, 135},
-            {4, {220, 300}, 225},
-            {5, {100, 300}, 225},
-            {6, {100, 520}, 315},
-            {7, {940, 80}, 225},
+            {0, {100, 410}, 135},
+            {1, {100, 520}, 225},
+            {2, {340, 410}, 315},
+            {3, {340, 520}, 135},
+            {4, {580, 520}, 135},
+            {5, {100, 80}, 135},
+            {6, {100, 190}, 315},
+            {7, {100, 300}, 315},
         },
     .obstacles =
         {
-            {0, {100, 630}},
-            {1, {940, 190}},
+            {0, {220, 520}},
+            {1, {700, 300}},
         },
 };

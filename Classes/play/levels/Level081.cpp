@@ -2,32 +2,32 @@
 
 using engine::Vec2;
 
-// 11 taps, 2 of them during the flight, and 13 encounters on the three-star route.
+// 9 taps, 3 of them during the flight, and 17 encounters on the three-star route.
 constinit const LevelLayout level081 = {
-    .ball = {220, 630},
-    .goal = {340, 630},
-    .stars = {Vec2{340, 80}, Vec2{700, 80}, Vec2{460, 520}},
+    .ball = {340, 520},
+    .goal = {220, 190},
+    .stars = {Vec2{460, 190}, Vec2{220, 80}, Vec2{580, 80}},
     .players =
         {
-            {0, {580, 630}, 225},
-            {1, {220, 300}, 135},
-            {2, {460, 300}, 225},
-            {3, {460, 630}, 135},
-            {4, {220, 80}, 135},
+            {0, {340, 80}, 225},
+            {1, {820, 190}, 225},
+            {2, {340, 190}, 135},
+            {3, {700, 80}, 225},
+            {4, {820, 80}, 135},
         },
     .obstacles =
         {
-            {0, {940, 80}},
-            {1, {340, 520}},
-            {2, {700, 520}},
+            {0, {100, 190}},
+            {1, {100, 80}},
+            {2, {220, 300}},
         },
     .opponents =
         {
-            {.index = 0, .position = {340, 190}},
-            {.index = 1, .position = {580, 520}, .rotation = 90},
+            {.index = 0, .position = {940, 80}},
+            {.index = 1, .position = {700, 410}, .rotation = 90},
         },
-    .gate = GatePlacement{.gate = {460, 520}, .toggleSwitch = {220, 520}},
-    .key = Vec2{340, 300},
+    .gate = GatePlacement{.gate = {460, 190}, .toggleSwitch = {340, 300}},
+    .key = Vec2{340, 410},
     .gears =
         {
             {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},

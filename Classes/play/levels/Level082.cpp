@@ -2,33 +2,33 @@
 
 using engine::Vec2;
 
-// 16 taps, 2 of them during the flight, and 8 encounters on the three-star route.
+// 13 taps, 2 of them during the flight, and 15 encounters on the three-star route.
 constinit const LevelLayout level082 = {
     .ball = {700, 630},
     .goal = {700, 190},
-    .stars = {Vec2{940, 520}, Vec2{700, 300}, Vec2{340, 410}},
+    .stars = {Vec2{340, 300}, Vec2{700, 520}, Vec2{820, 520}},
     .players =
         {
-            {0, {700, 410}, 225},
-            {1, {820, 410}, 225},
-            {2, {820, 630}, 225},
+            {0, {700, 410}, 135},
+            {1, {940, 300}, 225},
+            {2, {820, 410}, 225},
             {3, {940, 630}, 315},
-            {4, {940, 300}, 225},
-            {5, {100, 300}, 135},
-            {6, {220, 300}, 315},
-            {7, {220, 410}, 225},
+            {4, {220, 300}, 315},
+            {5, {100, 410}, 225},
+            {6, {820, 630}, 225},
+            {7, {940, 190}, 225},
         },
     .obstacles =
         {
-            {0, {940, 190}},
-            {1, {100, 410}},
+            {0, {460, 630}},
+            {1, {340, 190}},
         },
     .opponents =
         {
-            {.index = 0, .position = {220, 190}},
+            {.index = 0, .position = {340, 630}},
         },
-    .gate = GatePlacement{.gate = {580, 300}, .toggleSwitch = {820, 300}},
-    .key = Vec2{700, 520},
+    .gate = GatePlacement{.gate = {580, 300}, .toggleSwitch = {700, 300}},
+    .key = Vec2{220, 410},
     .gears =
         {
             {GearSlot::First, {460, 354}, GearSwing{SwingAxis::Y, 250, 1}},

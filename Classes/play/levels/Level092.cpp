@@ -2,29 +2,29 @@
 
 using engine::Vec2;
 
-// 5 taps, 0 of them during the flight, and 4 encounters on the three-star route.
+// 11 taps, 4 of them during the flight, and 16 encounters on the three-star route.
 constinit const LevelLayout level092 = {
-    .ball = {700, 520},
-    .goal = {580, 520},
-    .stars = {Vec2{340, 630}, Vec2{340, 520}, Vec2{580, 630}},
+    .ball = {100, 630},
+    .goal = {700, 520},
+    .stars = {Vec2{340, 300}, Vec2{580, 630}, Vec2{700, 630}},
     .players =
         {
-            {0, {940, 520}, 315},
-            {1, {940, 630}, 135},
-            {2, {220, 630}, 315},
-            {3, {220, 520}, 225},
-            {4, {100, 520}, 315},
+            {0, {340, 630}, 315},
+            {1, {820, 630}, 135},
+            {2, {340, 190}, 225},
+            {3, {340, 520}, 315},
+            {4, {820, 520}, 225},
         },
     .obstacles =
         {
-            {0, {100, 630}},
-            {1, {340, 410}},
+            {0, {700, 190}},
+            {1, {100, 80}},
         },
-    .key = Vec2{460, 520},
-    .magnet = Vec2{700, 630},
+    .key = Vec2{460, 190},
+    .magnet = Vec2{460, 80},
     .gears =
         {
-            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {580, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,32 +2,31 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 9 taps, 0 of them during the flight, 4 encounters on the
-// three-star route.
+// 11 taps, 6 of them during the flight, and 11 encounters on the three-star route.
 constinit const LevelLayout level094 = {
     .ball = {580, 630},
-    .goal = {820, 630},
-    .stars = {Vec2{820, 80}, Vec2{940, 410}, Vec2{940, 520}},
+    .goal = {460, 630},
+    .stars = {Vec2{940, 190}, Vec2{940, 520}, Vec2{220, 300}},
     .players =
         {
-            {0, {700, 630}, 315},
-            {1, {700, 80}, 225},
-            {2, {940, 80}, 225},
-            {3, {940, 630}, 315},
-            {4, {460, 80}, 225},
+            {0, {940, 630}, 225},
+            {1, {940, 80}, 315},
+            {2, {580, 410}, 135},
+            {3, {100, 300}, 135},
+            {4, {940, 300}, 315},
         },
     .opponents =
         {
-            {.index = 0, .position = {460, 190}},
-            {.index = 1, .position = {580, 80}},
-            {.index = 2, .position = {820, 410}},
-            {.index = 3, .position = {580, 410}},
+            {.index = 0, .position = {340, 630}},
+            {.index = 1, .position = {700, 190}},
+            {.index = 2, .position = {580, 520}},
+            {.index = 3, .position = {580, 190}},
         },
-    .gate = GatePlacement{.gate = {940, 410}, .toggleSwitch = {700, 190}},
-    .key = Vec2{940, 190},
-    .magnet = Vec2{700, 520},
+    .gate = GatePlacement{.gate = {220, 300}, .toggleSwitch = {580, 300}},
+    .key = Vec2{460, 190},
+    .magnet = Vec2{820, 300},
     .gears =
         {
-            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, -300, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, -300, 1}},
         },
 };

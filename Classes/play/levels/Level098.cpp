@@ -2,30 +2,30 @@
 
 using engine::Vec2;
 
-// 12 taps, 0 of them during the flight, and 6 encounters on the three-star route.
+// 10 taps, 2 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level098 = {
     .ball = {340, 410},
-    .goal = {580, 300},
-    .stars = {Vec2{340, 190}, Vec2{460, 80}, Vec2{100, 300}},
+    .goal = {940, 80},
+    .stars = {Vec2{220, 80}, Vec2{460, 190}, Vec2{220, 190}},
     .players =
         {
-            {0, {100, 410}, 225},
-            {1, {100, 190}, 135},
-            {2, {580, 190}, 225},
-            {3, {580, 80}, 225},
-            {4, {340, 80}, 135},
-            {5, {340, 300}, 315},
+            {0, {100, 520}, 225},
+            {1, {580, 190}, 225},
+            {2, {100, 80}, 315},
+            {3, {580, 80}, 135},
+            {4, {100, 190}, 135},
+            {5, {100, 410}, 225},
         },
     .obstacles =
         {
-            {0, {820, 190}},
+            {0, {700, 630}},
         },
-    .gate = GatePlacement{.gate = {460, 80}, .toggleSwitch = {460, 190}},
-    .key = Vec2{220, 190},
-    .blocker = Vec2{220, 410},
+    .gate = GatePlacement{.gate = {460, 190}, .toggleSwitch = {100, 300}},
+    .key = Vec2{340, 190},
+    .blocker = Vec2{700, 80},
     .gears =
         {
-            {GearSlot::First, {940, 350}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {700, 354}, GearSwing{SwingAxis::Y, -300, 1}},
+            {GearSlot::First, {820, 350}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, -300, 1}},
         },
 };

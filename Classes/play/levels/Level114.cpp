@@ -2,30 +2,30 @@
 
 using engine::Vec2;
 
-// 8 taps, 2 of them during the flight, and 10 encounters on the three-star route.
+// 15 taps, 5 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level114 = {
     .ball = {940, 300},
-    .goal = {580, 520},
-    .stars = {Vec2{460, 520}, Vec2{340, 410}, Vec2{100, 520}},
+    .goal = {700, 520},
+    .stars = {Vec2{100, 410}, Vec2{220, 630}, Vec2{460, 630}},
     .players =
         {
-            {0, {340, 300}, 315},
-            {1, {340, 190}, 135},
-            {2, {100, 190}, 315},
-            {3, {100, 300}, 225},
-            {4, {340, 520}, 135},
+            {0, {340, 300}, 135},
+            {1, {700, 630}, 315},
+            {2, {100, 630}, 225},
+            {3, {340, 520}, 135},
+            {4, {100, 300}, 315},
         },
     .obstacles =
         {
-            {0, {100, 630}},
-            {1, {460, 630}},
+            {0, {820, 354}},
+            {1, {820, 80}},
         },
-    .gate = GatePlacement{.gate = {340, 410}, .toggleSwitch = {580, 300}},
-    .key = Vec2{700, 300},
-    .magnet = Vec2{220, 190},
+    .gate = GatePlacement{.gate = {220, 630}, .toggleSwitch = {580, 300}},
+    .key = Vec2{580, 520},
+    .magnet = Vec2{700, 80},
     .gears =
         {
-            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };
