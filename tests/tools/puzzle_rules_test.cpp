@@ -150,9 +150,8 @@ bool everyLevelAsked() {
 }
 
 bool stillBeingRedesigned(int level) {
-    static const std::set<int> levels = {39,  53,  54,  59,  60,  63,  64,  67,  68,
-                                         69,  78,  79,  87,  89,  97,  99,  106, 108,
-                                         109, 110, 117, 119, 120, 123, 130, 139, 142};
+    static const std::set<int> levels = {54,  59,  63,  67,  68,  69,  78,  79,  87,  89,  97, 99,
+                                         106, 108, 109, 110, 117, 119, 120, 123, 130, 139, 142};
     return levels.count(level) > 0;
 }
 

@@ -2,25 +2,24 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 0 of them during the flight, 6 encounters on the
-// three-star route.
+// 5 taps, 2 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level039 = {
-    .ball = {460, 190},
-    .goal = {580, 520},
-    .stars = {Vec2{700, 190}, Vec2{700, 80}, Vec2{580, 190}},
+    .ball = {100, 520},
+    .goal = {580, 630},
+    .stars = {Vec2{340, 300}, Vec2{580, 300}, Vec2{220, 190}},
     .players =
         {
-            {0, {820, 190}, 225},
-            {1, {820, 80}, 225},
-            {2, {220, 80}, 225},
-            {3, {220, 190}, 225},
-            {4, {100, 190}, 135},
-            {5, {100, 520}, 135},
+            {0, {820, 520}, 135},
+            {1, {820, 630}, 225},
+            {2, {700, 520}, 225},
+            {3, {700, 300}, 225},
+            {4, {220, 300}, 315},
+            {5, {220, 630}, 135},
         },
     .obstacles =
         {
-            {0, {100, 630}},
-            {1, {340, 630}},
-            {2, {460, 410}},
+            {0, {940, 630}},
+            {1, {220, 80}},
+            {2, {100, 300}},
         },
 };

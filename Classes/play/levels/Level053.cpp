@@ -2,31 +2,30 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 5 taps, 2 of them during the flight, 9 encounters on the
-// three-star route.
+// 5 taps, 2 of them during the flight, and 7 encounters on the three-star route.
 constinit const LevelLayout level053 = {
-    .ball = {580, 190},
-    .goal = {940, 300},
-    .stars = {Vec2{460, 630}, Vec2{820, 300}, Vec2{580, 300}},
+    .ball = {340, 410},
+    .goal = {940, 520},
+    .stars = {Vec2{700, 520}, Vec2{220, 630}, Vec2{220, 520}},
     .players =
         {
-            {0, {580, 630}, 225},
-            {1, {580, 410}, 225},
-            {2, {700, 410}, 225},
-            {3, {700, 300}, 225},
-            {4, {460, 410}, 135},
-            {5, {700, 520}, 225},
+            {0, {340, 520}, 315},
+            {1, {100, 520}, 315},
+            {2, {100, 630}, 225},
+            {3, {340, 630}, 225},
+            {4, {820, 630}, 225},
+            {5, {580, 630}, 135},
         },
     .obstacles =
         {
-            {0, {340, 630}},
-            {1, {100, 630}},
+            {0, {700, 80}},
+            {1, {340, 190}},
         },
     .opponents =
         {
-            {.index = 0, .position = {940, 630}, .rotation = 90},
-            {.index = 1, .position = {580, 80}},
-            {.index = 2, .position = {700, 190}},
+            {.index = 0, .position = {100, 410}, .rotation = 90},
+            {.index = 1, .position = {460, 630}},
+            {.index = 2, .position = {100, 80}},
         },
     .gears =
         {

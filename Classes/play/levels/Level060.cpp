@@ -2,34 +2,33 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 10 taps, 5 of them during the flight, 8 encounters on the
-// three-star route.
+// 11 taps, 3 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level060 = {
-    .ball = {340, 630},
-    .goal = {820, 520},
-    .stars = {Vec2{220, 300}, Vec2{340, 410}, Vec2{580, 520}},
+    .ball = {340, 190},
+    .goal = {940, 410},
+    .stars = {Vec2{460, 190}, Vec2{460, 300}, Vec2{820, 410}},
     .players =
         {
-            {0, {460, 630}, 135},
-            {1, {460, 300}, 135},
-            {2, {340, 300}, 315},
-            {3, {340, 520}, 225},
-            {4, {820, 300}, 135},
+            {0, {580, 190}, 225},
+            {1, {820, 190}, 135},
+            {2, {580, 410}, 135},
+            {3, {580, 520}, 315},
+            {4, {820, 300}, 315},
         },
     .obstacles =
         {
             {0, {100, 300}},
-            {1, {820, 630}},
+            {1, {340, 410}},
         },
     .opponents =
         {
-            {.index = 0, .position = {220, 520}, .rotation = 90},
-            {.index = 1, .position = {460, 190}, .rotation = 90},
-            {.index = 2, .position = {340, 190}, .rotation = 90},
+            {.index = 0, .position = {100, 410}, .rotation = 90},
+            {.index = 1, .position = {580, 630}, .rotation = 90},
+            {.index = 2, .position = {580, 80}, .rotation = 90},
         },
-    .gate = GatePlacement{.gate = {340, 410}, .toggleSwitch = {460, 410}},
+    .gate = GatePlacement{.gate = {460, 300}, .toggleSwitch = {700, 300}},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };
