@@ -2,32 +2,32 @@
 
 using engine::Vec2;
 
-// 16 taps, 5 of them during the flight, and 10 encounters on the three-star route.
+// 14 taps, 5 of them during the flight, and 19 encounters on the three-star route.
 constinit const LevelLayout level129 = {
     .ball = {340, 190},
-    .goal = {940, 630},
-    .stars = {Vec2{580, 190}, Vec2{580, 630}, Vec2{820, 630}},
+    .goal = {940, 80},
+    .stars = {Vec2{700, 630}, Vec2{580, 410}, Vec2{580, 520}},
     .players =
         {
-            {0, {700, 190}, 135},
-            {1, {460, 190}, 315},
-            {2, {460, 80}, 135},
-            {3, {220, 80}, 135},
-            {4, {220, 520}, 135},
-            {5, {100, 520}, 315},
-            {6, {100, 630}, 225},
+            {0, {460, 190}, 225},
+            {1, {460, 80}, 135},
+            {2, {580, 80}, 315},
+            {3, {580, 630}, 135},
+            {4, {820, 630}, 135},
+            {5, {820, 190}, 135},
+            {6, {820, 80}, 135},
         },
     .obstacles =
         {
-            {0, {340, 520}},
-            {1, {580, 300}},
+            {0, {460, 520}},
+            {1, {700, 190}},
         },
-    .gate = GatePlacement{.gate = {820, 630}, .toggleSwitch = {220, 300}},
-    .key = Vec2{220, 630},
-    .magnet = Vec2{940, 190},
-    .blocker = Vec2{700, 630},
+    .gate = GatePlacement{.gate = {580, 520}, .toggleSwitch = {700, 80}},
+    .key = Vec2{580, 300},
+    .magnet = Vec2{940, 630},
+    .blocker = Vec2{820, 300},
     .gears =
         {
-            {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };
