@@ -383,6 +383,13 @@ std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLay
 }
 
 // The route a stored script of the level plays on the model.
+// The route a script's taps play on the model.
+std::optional<board::Route> modelRouteOf(int level, const LevelLayout& layout,
+                                         const std::vector<Tap>& taps) {
+    const board::Board b = board::Board::of(level, layout);
+    return board::routeOfTaps(b, modelTapsOf(b, layout, taps));
+}
+
 std::optional<board::Route> storedRouteOf(int level, const LevelLayout& layout,
                                           const std::filesystem::path& script) {
     std::string error;
@@ -390,8 +397,7 @@ std::optional<board::Route> storedRouteOf(int level, const LevelLayout& layout,
     if (!taps) {
         return std::nullopt;
     }
-    const board::Board b = board::Board::of(level, layout);
-    return board::routeOfTaps(b, modelTapsOf(b, layout, *taps));
+    return modelRouteOf(level, layout, *taps);
 }
 
 // How a level's record plays on the model against the goal of its place on the curve.
@@ -449,8 +455,7 @@ std::optional<board::Route> routeOfScript(int level, const LevelLayout& layout,
     if (!script) {
         return std::nullopt;
     }
-    const board::Board b = board::Board::of(level, layout);
-    return board::routeOfTaps(b, modelTapsOf(b, layout, script->taps()));
+    return modelRouteOf(level, layout, script->taps());
 }
 
 std::optional<FreshStart> freshStart(LevelStage& stage, int level, const LevelLayout& record,
