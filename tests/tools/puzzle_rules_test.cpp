@@ -150,8 +150,8 @@ bool everyLevelAsked() {
 }
 
 bool stillBeingRedesigned(int level) {
-    static const std::set<int> levels = {54,  59,  63,  67,  68,  69,  78,  79,  87,  89,  97, 99,
-                                         106, 108, 109, 110, 117, 119, 120, 123, 130, 139, 142};
+    static const std::set<int> levels = {59,  63,  68,  69,  78,  87,  89,  97,  99, 106,
+                                         108, 109, 110, 117, 119, 120, 123, 130, 142};
     return levels.count(level) > 0;
 }
 

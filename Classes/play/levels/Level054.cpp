@@ -2,35 +2,34 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 7 taps, 0 of them during the flight, 5 encounters on the
-// three-star route.
+// 11 taps, 4 of them during the flight, and 16 encounters on the three-star route.
 constinit const LevelLayout level054 = {
-    .ball = {700, 410},
-    .goal = {700, 520},
-    .stars = {Vec2{580, 630}, Vec2{580, 520}, Vec2{700, 630}},
+    .ball = {940, 630},
+    .goal = {820, 630},
+    .stars = {Vec2{820, 190}, Vec2{220, 630}, Vec2{700, 630}},
     .players =
         {
-            {0, {700, 300}, 225},
-            {1, {820, 300}, 135},
-            {2, {820, 630}, 135},
-            {3, {460, 630}, 135},
-            {4, {460, 520}, 225},
-            {5, {340, 520}, 315},
-            {6, {340, 630}, 135},
-            {7, {220, 630}, 315},
+            {0, {580, 80}, 225},
+            {1, {820, 410}, 315},
+            {2, {700, 354}, 225},
+            {3, {580, 410}, 225},
+            {4, {820, 80}, 225},
+            {5, {940, 410}, 135},
+            {6, {580, 630}, 135},
+            {7, {100, 630}, 135},
         },
     .obstacles =
         {
-            {0, {940, 300}},
-            {1, {220, 520}},
+            {0, {340, 410}},
+            {1, {100, 410}},
         },
     .opponents =
         {
-            {.index = 0, .position = {820, 80}},
-            {.index = 1, .position = {340, 410}},
+            {.index = 0, .position = {220, 80}},
+            {.index = 1, .position = {580, 300}},
         },
     .gears =
         {
-            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

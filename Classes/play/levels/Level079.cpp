@@ -2,35 +2,34 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 6 taps, 1 of them during the flight, 7 encounters on the
-// three-star route.
+// 14 taps, 4 of them during the flight, and 13 encounters on the three-star route.
 constinit const LevelLayout level079 = {
-    .ball = {100, 300},
-    .goal = {940, 300},
-    .stars = {Vec2{460, 410}, Vec2{700, 190}, Vec2{340, 630}},
+    .ball = {100, 80},
+    .goal = {940, 520},
+    .stars = {Vec2{700, 630}, Vec2{100, 190}, Vec2{220, 410}},
     .players =
         {
-            {0, {100, 520}, 225},
-            {1, {460, 520}, 135},
-            {2, {460, 190}, 315},
-            {3, {460, 300}, 225},
-            {4, {460, 630}, 225},
+            {0, {580, 520}, 315},
+            {1, {220, 520}, 225},
+            {2, {580, 410}, 315},
+            {3, {100, 410}, 225},
+            {4, {220, 80}, 315},
         },
     .obstacles =
         {
-            {0, {820, 190}},
-            {1, {100, 190}},
-            {2, {220, 300}},
+            {0, {340, 80}},
+            {1, {460, 300}},
+            {2, {940, 410}},
         },
     .opponents =
         {
-            {.index = 0, .position = {580, 520}},
-            {.index = 1, .position = {460, 80}, .rotation = 90},
+            {.index = 0, .position = {340, 630}},
+            {.index = 1, .position = {700, 190}, .rotation = 90},
         },
-    .magnet = Vec2{220, 520},
+    .magnet = Vec2{220, 190},
     .gears =
         {
-            {GearSlot::First, {520, 410}, GearSwing{SwingAxis::X, 250, 1}},
-            {GearSlot::Second, {520, 190}, GearSwing{SwingAxis::X, -150, 1}},
+            {GearSlot::First, {340, 300}, GearSwing{SwingAxis::X, 250, 1}},
+            {GearSlot::Second, {700, 300}, GearSwing{SwingAxis::X, -150, 1}},
         },
 };

@@ -2,16 +2,16 @@
 
 using engine::Vec2;
 
-// 15 taps, 7 of them during the flight, and 10 encounters on the three-star route.
+// 16 taps, 7 of them during the flight, and 10 encounters on the three-star route.
 constinit const LevelLayout level127 = {
     .ball = {100, 80},
     .goal = {940, 630},
     .stars = {Vec2{220, 190}, Vec2{580, 630}, Vec2{340, 520}},
     .players =
         {
-            {0, {580, 520}, 225},
+            {0, {580, 520}, 135},
             {1, {220, 520}, 315},
-            {2, {100, 630}, 135},
+            {2, {100, 630}, 225},
             {3, {940, 190}, 225},
             {4, {100, 520}, 225},
         },
