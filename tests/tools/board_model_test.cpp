@@ -153,3 +153,26 @@ TEST(LayoutSearch, GoalsRiseAlongTheCurveAndTheReworksKeepTheirShare) {
 }
 
 } // namespace
+
+// A floor and a ceiling bound the difficulty a search may land on: a record judged against
+// either side of its own difficulty misses its goal only on the side it crosses.
+TEST(LayoutSearch, HoldsTheDifficultyBetweenItsFloorAndItsCeiling) {
+    const int level = 40;
+    const LevelLayout& record = *findLevelLayout(level);
+    const RedesignGoal open = inFlightRulesGoal(level);
+    const LayoutVerdict as = judgeLayout(level, record, open);
+    ASSERT_TRUE(as.meetsGoal) << as.shortfall;
+    struct Case {
+        double atLeast, atMost;
+        bool meets;
+    };
+    for (const Case& c :
+         {Case{as.difficulty - 1, as.difficulty + 1, true}, Case{as.difficulty + 1, 0.0, false},
+          Case{0.0, as.difficulty - 1, false}}) {
+        RedesignGoal goal = open;
+        goal.atLeast = c.atLeast;
+        goal.atMost = c.atMost;
+        EXPECT_EQ(judgeLayout(level, record, goal).meetsGoal, c.meets)
+            << "between " << c.atLeast << " and " << c.atMost;
+    }
+}

@@ -243,6 +243,10 @@ LayoutVerdict judgeLayout(int level, const LevelLayout& layout, const RedesignGo
     tally.cost += 10.0 * off;
     tally.miss(verdict.difficulty < goal.atLeast ? 2.0 + goal.atLeast - verdict.difficulty : 0.0,
                "easier than the board it starts from");
+    tally.miss(goal.atMost > 0.0 && verdict.difficulty > goal.atMost
+                   ? 2.0 + verdict.difficulty - goal.atMost
+                   : 0.0,
+               "harder than the ceiling asked for");
     verdict.inFlightNeeded = board::inFlightTurnsNeeded(b, r);
     tally.miss(6.0 * (goal.inFlightNeeded - verdict.inFlightNeeded), "too few turns in flight");
     tally.miss(0.7 * (goal.minEncounters - r.end.encounters), "too few encounters");

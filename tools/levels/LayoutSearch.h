@@ -28,6 +28,8 @@ struct RedesignGoal {
     long minWindow = 15;          // frames each needed in-flight group has to land in
     bool shotAloneMayWin = false;
     double atLeast = 0.0; // a floor under the difficulty: a board is not made easier than it was
+    // A ceiling, for a page whose mean must stay below the next page's; 0 leaves it open.
+    double atMost = 0.0;
     // A rework keeps between `keptAtLeast` and `keptAtMost` of its source's placements.
     const LevelLayout* source = nullptr;
     int keptAtLeast = 0;

@@ -57,8 +57,8 @@ int usage(std::ostream& out = std::cerr, int status = 2) {
            "       kb_levels judge N          level N's record against its place on the curve, on\n"
            "                                  the model of the rules\n"
            "       kb_levels redesign N [--seed S] [--steps K] [--relaxed] [--gears-only]\n"
-           "                 [--standing-rules] [--in-flight-rules] [--fresh TRIES] [--verbose]\n"
-           "                 [--write]\n"
+           "                 [--standing-rules] [--in-flight-rules] [--fresh TRIES] [--at-most X]\n"
+           "                 [--verbose] [--write]\n"
            "                                  move level N's pieces toward its place on the curve\n"
            "       kb_levels model [N] [--shifts]  the model of the rules against the real game\n"
            "       kb_levels modelsolve [N]   the model's easiest three-star route of level N\n"
@@ -487,6 +487,7 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
     bool standingRules = false;
     bool inFlightRules = false;
     int freshTries = 0;
+    double atMost = 0.0;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -494,6 +495,8 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
             options.seed = static_cast<std::uint32_t>(std::stoul(value()));
         } else if (arg == "--fresh") {
             freshTries = std::stoi(value());
+        } else if (arg == "--at-most") {
+            atMost = std::stod(value());
         } else if (arg == "--steps") {
             options.steps = std::stoi(value());
         } else if (arg == "--write") {
@@ -521,6 +524,10 @@ int redesignCommand(LevelStage& stage, int level, int argc, char** argv) {
                           : relaxed                          ? GoalKind::Relaxed
                                                              : GoalKind::Curve;
     RedesignGoal goal = goalOf(kind, level);
+    if (atMost > 0.0) {
+        goal.atMost = atMost;
+        goal.difficulty = std::min(goal.difficulty, atMost);
+    }
     const std::optional<FreshStart> fresh =
         freshTries > 0 ? freshStart(stage, level, *record, goal, freshTries, options.seed)
                        : std::nullopt;

@@ -2,30 +2,30 @@
 
 using engine::Vec2;
 
-// 5 taps, 2 of them during the flight, and 7 encounters on the three-star route.
+// 13 taps, 2 of them during the flight, and 11 encounters on the three-star route.
 constinit const LevelLayout level053 = {
     .ball = {340, 410},
-    .goal = {940, 520},
-    .stars = {Vec2{700, 520}, Vec2{220, 630}, Vec2{220, 520}},
+    .goal = {820, 520},
+    .stars = {Vec2{340, 190}, Vec2{100, 410}, Vec2{460, 190}},
     .players =
         {
-            {0, {340, 520}, 315},
-            {1, {100, 520}, 315},
-            {2, {100, 630}, 225},
-            {3, {340, 630}, 225},
-            {4, {820, 630}, 225},
-            {5, {580, 630}, 135},
+            {0, {100, 520}, 225},
+            {1, {940, 190}, 225},
+            {2, {100, 190}, 225},
+            {3, {460, 300}, 315},
+            {4, {340, 520}, 315},
+            {5, {340, 630}, 135},
         },
     .obstacles =
         {
-            {0, {700, 80}},
-            {1, {340, 190}},
+            {0, {220, 630}},
+            {1, {700, 300}},
         },
     .opponents =
         {
-            {.index = 0, .position = {100, 410}, .rotation = 90},
-            {.index = 1, .position = {460, 630}},
-            {.index = 2, .position = {100, 80}},
+            {.index = 0, .position = {700, 410}, .rotation = 90},
+            {.index = 1, .position = {580, 410}},
+            {.index = 2, .position = {100, 630}},
         },
     .gears =
         {
