@@ -2,14 +2,14 @@
 
 using engine::Vec2;
 
-// 10 taps, 2 of them during the flight, and 8 encounters on the three-star route.
+// 13 taps, 4 of them during the flight, and 12 encounters on the three-star route.
 constinit const LevelLayout level098 = {
     .ball = {340, 410},
     .goal = {940, 80},
     .stars = {Vec2{220, 80}, Vec2{460, 190}, Vec2{220, 190}},
     .players =
         {
-            {0, {100, 520}, 225},
+            {0, {340, 80}, 225},
             {1, {580, 190}, 225},
             {2, {100, 80}, 315},
             {3, {580, 80}, 135},
