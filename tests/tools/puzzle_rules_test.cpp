@@ -150,8 +150,8 @@ bool everyLevelAsked() {
 }
 
 bool stillBeingRedesigned(int level) {
-    static const std::set<int> levels = {59,  63,  69,  78,  87,  89,  97,  99,  106,
-                                         108, 109, 110, 117, 119, 120, 123, 130, 142};
+    static const std::set<int> levels = {63,  69,  97,  99,  106, 108, 109,
+                                         110, 117, 120, 123, 130, 142};
     return levels.count(level) > 0;
 }
 

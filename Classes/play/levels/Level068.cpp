@@ -2,24 +2,24 @@
 
 using engine::Vec2;
 
-// 11 taps, 6 of them during the flight, and 10 encounters on the three-star route.
+// 13 taps, 6 of them during the flight, and 11 encounters on the three-star route.
 constinit const LevelLayout level068 = {
-    .ball = {820, 300},
-    .goal = {220, 630},
-    .stars = {Vec2{340, 520}, Vec2{220, 300}, Vec2{580, 190}},
+    .ball = {940, 520},
+    .goal = {220, 520},
+    .stars = {Vec2{700, 520}, Vec2{340, 80}, Vec2{700, 190}},
     .players =
         {
-            {0, {100, 300}, 315},
-            {1, {100, 190}, 315},
-            {2, {340, 300}, 315},
-            {3, {220, 80}, 135},
-            {4, {700, 190}, 315},
-            {5, {340, 630}, 315},
+            {0, {820, 630}, 135},
+            {1, {100, 80}, 225},
+            {2, {700, 630}, 225},
+            {3, {580, 80}, 135},
+            {4, {580, 520}, 225},
+            {5, {700, 80}, 225},
         },
-    .key = Vec2{580, 300},
+    .key = Vec2{340, 520},
     .gears =
         {
-            {GearSlot::First, {940, 304}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {100, 304}, GearSwing{SwingAxis::Y, 250, 1}},
             {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, -150, 1}},
         },
 };

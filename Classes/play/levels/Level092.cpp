@@ -2,7 +2,7 @@
 
 using engine::Vec2;
 
-// 11 taps, 4 of them during the flight, and 16 encounters on the three-star route.
+// 12 taps, 4 of them during the flight, and 18 encounters on the three-star route.
 constinit const LevelLayout level092 = {
     .ball = {100, 630},
     .goal = {700, 520},
@@ -10,10 +10,10 @@ constinit const LevelLayout level092 = {
     .players =
         {
             {0, {340, 630}, 315},
-            {1, {820, 630}, 135},
-            {2, {340, 190}, 225},
-            {3, {340, 520}, 315},
-            {4, {820, 520}, 225},
+            {1, {820, 630}, 225},
+            {2, {340, 190}, 135},
+            {3, {340, 520}, 225},
+            {4, {820, 520}, 315},
         },
     .obstacles =
         {

@@ -2,32 +2,31 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 8 taps, 3 of them during the flight, 16 encounters on the
-// three-star route.
+// 18 taps, 6 of them during the flight, and 9 encounters on the three-star route.
 constinit const LevelLayout level119 = {
-    .ball = {220, 80},
-    .goal = {700, 300},
-    .stars = {Vec2{580, 80}, Vec2{100, 300}, Vec2{820, 300}},
+    .ball = {580, 80},
+    .goal = {100, 80},
+    .stars = {Vec2{580, 410}, Vec2{340, 520}, Vec2{460, 630}},
     .players =
         {
-            {0, {100, 80}, 315},
-            {1, {100, 190}, 135},
-            {2, {460, 190}, 225},
-            {3, {460, 80}, 225},
-            {4, {940, 80}, 225},
-            {5, {940, 300}, 225},
+            {0, {340, 630}, 225},
+            {1, {340, 80}, 225},
+            {2, {700, 630}, 315},
+            {3, {700, 410}, 135},
+            {4, {220, 410}, 225},
+            {5, {340, 410}, 135},
         },
     .obstacles =
         {
-            {0, {100, 410}},
+            {0, {700, 300}},
         },
-    .gate = GatePlacement{.gate = {820, 300}, .toggleSwitch = {940, 190}},
-    .key = Vec2{820, 80},
-    .magnet = Vec2{340, 190},
-    .blocker = Vec2{220, 190},
+    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {700, 520}},
+    .key = Vec2{220, 80},
+    .magnet = Vec2{220, 190},
+    .blocker = Vec2{460, 410},
     .gears =
         {
-            {GearSlot::First, {580, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {700, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {820, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

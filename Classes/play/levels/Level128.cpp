@@ -2,31 +2,31 @@
 
 using engine::Vec2;
 
-// 10 taps, 4 of them during the flight, and 10 encounters on the three-star route.
+// 14 taps, 7 of them during the flight, and 14 encounters on the three-star route.
 constinit const LevelLayout level128 = {
-    .ball = {100, 630},
-    .goal = {460, 630},
-    .stars = {Vec2{100, 520}, Vec2{460, 300}, Vec2{700, 190}},
+    .ball = {940, 520},
+    .goal = {340, 520},
+    .stars = {Vec2{460, 80}, Vec2{580, 520}, Vec2{700, 80}},
     .players =
         {
-            {0, {100, 300}, 225},
-            {1, {580, 80}, 315},
-            {2, {700, 80}, 225},
-            {3, {580, 300}, 225},
-            {4, {460, 80}, 225},
-            {5, {940, 190}, 225},
+            {0, {580, 190}, 315},
+            {1, {340, 190}, 135},
+            {2, {820, 190}, 225},
+            {3, {940, 80}, 135},
+            {4, {580, 80}, 225},
+            {5, {700, 190}, 135},
         },
     .obstacles =
         {
-            {0, {700, 300}},
-            {1, {220, 630}},
+            {0, {580, 630}},
+            {1, {220, 80}},
         },
-    .gate = GatePlacement{.gate = {460, 190}, .toggleSwitch = {220, 300}},
-    .key = Vec2{100, 410},
-    .magnet = Vec2{220, 520},
+    .gate = GatePlacement{.gate = {460, 190}, .toggleSwitch = {940, 300}},
+    .key = Vec2{340, 300},
+    .magnet = Vec2{820, 80},
     .gears =
         {
-            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {940, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {100, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {220, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };

@@ -2,27 +2,27 @@
 
 using engine::Vec2;
 
-// 14 taps, 2 of them during the flight, and 12 encounters on the three-star route.
+// 15 taps, 4 of them during the flight, and 17 encounters on the three-star route.
 constinit const LevelLayout level138 = {
-    .ball = {340, 300},
-    .goal = {700, 80},
-    .stars = {Vec2{220, 190}, Vec2{940, 520}, Vec2{340, 410}},
+    .ball = {100, 190},
+    .goal = {940, 80},
+    .stars = {Vec2{700, 520}, Vec2{580, 410}, Vec2{820, 80}},
     .players =
         {
-            {0, {340, 80}, 315},
-            {1, {340, 630}, 225},
-            {2, {940, 300}, 135},
-            {3, {220, 80}, 135},
-            {4, {220, 630}, 225},
-            {5, {940, 630}, 315},
+            {0, {220, 190}, 225},
+            {1, {220, 630}, 225},
+            {2, {700, 630}, 225},
+            {3, {580, 80}, 135},
+            {4, {580, 630}, 315},
+            {5, {700, 80}, 225},
         },
-    .gate = GatePlacement{.gate = {340, 410}, .toggleSwitch = {700, 630}},
-    .key = Vec2{340, 520},
-    .magnet = Vec2{700, 190},
-    .blocker = Vec2{100, 354},
+    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {580, 300}},
+    .key = Vec2{820, 300},
+    .magnet = Vec2{700, 300},
+    .blocker = Vec2{580, 520},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 2}},
-            {GearSlot::Second, {460, 354}, GearSwing{SwingAxis::Y, -250, 2}},
+            {GearSlot::First, {460, 354}, GearSwing{SwingAxis::Y, 250, 2}},
+            {GearSlot::Second, {340, 354}, GearSwing{SwingAxis::Y, -250, 2}},
         },
 };
