@@ -2,31 +2,31 @@
 
 using engine::Vec2;
 
-// 15 taps, 0 of them during the flight, and 7 encounters on the three-star route.
+// 10 taps, 5 of them during the flight, and 13 encounters on the three-star route.
 constinit const LevelLayout level097 = {
-    .ball = {100, 520},
+    .ball = {100, 80},
     .goal = {940, 300},
-    .stars = {Vec2{580, 410}, Vec2{220, 520}, Vec2{700, 300}},
+    .stars = {Vec2{580, 410}, Vec2{220, 520}, Vec2{580, 300}},
     .players =
         {
-            {0, {100, 630}, 315},
+            {0, {100, 630}, 135},
             {1, {220, 630}, 315},
-            {2, {220, 300}, 135},
-            {3, {460, 300}, 225},
-            {4, {460, 630}, 315},
-            {5, {580, 630}, 135},
-            {6, {580, 300}, 135},
+            {2, {220, 300}, 225},
+            {3, {460, 190}, 315},
+            {4, {820, 190}, 135},
+            {5, {580, 190}, 315},
+            {6, {460, 630}, 135},
         },
     .obstacles =
         {
-            {0, {220, 190}},
+            {0, {580, 630}},
         },
-    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {580, 520}},
-    .key = Vec2{460, 410},
-    .blocker = Vec2{460, 520},
+    .gate = GatePlacement{.gate = {580, 410}, .toggleSwitch = {100, 410}},
+    .key = Vec2{100, 300},
+    .blocker = Vec2{580, 520},
     .gears =
         {
-            {GearSlot::First, {820, 354}, GearSwing{SwingAxis::Y, 250, 1}},
-            {GearSlot::Second, {820, 354}, GearSwing{SwingAxis::Y, -250, 1}},
+            {GearSlot::First, {340, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::Second, {700, 354}, GearSwing{SwingAxis::Y, -250, 1}},
         },
 };
