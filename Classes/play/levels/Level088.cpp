@@ -2,35 +2,34 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 8 taps, 6 of them during the flight, 8 encounters on the
-// three-star route.
+// 11 taps, 5 of them during the flight, and 8 encounters on the three-star route.
 constinit const LevelLayout level088 = {
-    .ball = {100, 300},
-    .goal = {940, 80},
-    .stars = {Vec2{460, 410}, Vec2{580, 520}, Vec2{580, 80}},
+    .ball = {220, 190},
+    .goal = {940, 630},
+    .stars = {Vec2{340, 630}, Vec2{460, 630}, Vec2{580, 520}},
     .players =
         {
-            {0, {340, 300}, 135},
-            {1, {340, 520}, 135},
-            {2, {460, 520}, 225},
-            {3, {460, 80}, 135},
-            {4, {340, 80}, 135},
+            {0, {460, 190}, 315},
+            {1, {460, 80}, 225},
+            {2, {580, 80}, 225},
+            {3, {580, 630}, 225},
+            {4, {700, 354}, 135},
         },
     .obstacles =
         {
-            {0, {700, 520}},
+            {0, {100, 630}},
         },
     .opponents =
         {
-            {.index = 0, .position = {340, 630}},
-            {.index = 1, .position = {460, 630}},
-            {.index = 2, .position = {340, 190}},
-            {.index = 3, .position = {100, 410}},
+            {.index = 0, .position = {340, 300}},
+            {.index = 1, .position = {820, 190}},
+            {.index = 2, .position = {700, 190}},
+            {.index = 3, .position = {940, 190}},
         },
-    .gate = GatePlacement{.gate = {460, 410}, .toggleSwitch = {220, 300}},
-    .key = Vec2{460, 300},
+    .gate = GatePlacement{.gate = {580, 520}, .toggleSwitch = {580, 190}},
+    .key = Vec2{340, 190},
     .gears =
         {
-            {GearSlot::First, {700, 354}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {940, 354}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };

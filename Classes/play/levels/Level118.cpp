@@ -2,17 +2,16 @@
 
 using engine::Vec2;
 
-// Designed with the level tools: 8 taps, 6 of them during the flight, 10 encounters on the
-// three-star route.
+// 12 taps, 9 of them during the flight, and 12 encounters on the three-star route.
 constinit const LevelLayout level118 = {
-    .ball = {220, 520},
+    .ball = {100, 520},
     .goal = {700, 80},
-    .stars = {Vec2{460, 80}, Vec2{580, 520}, Vec2{580, 80}},
+    .stars = {Vec2{220, 190}, Vec2{460, 80}, Vec2{580, 520}},
     .players =
         {
-            {0, {460, 410}, 315},
-            {1, {220, 410}, 225},
-            {2, {460, 520}, 225},
+            {0, {460, 410}, 225},
+            {1, {220, 520}, 225},
+            {2, {460, 520}, 315},
             {3, {220, 80}, 225},
         },
     .obstacles =
@@ -21,17 +20,17 @@ constinit const LevelLayout level118 = {
         },
     .opponents =
         {
-            {.index = 0, .position = {340, 630}},
-            {.index = 1, .position = {460, 630}},
-            {.index = 2, .position = {340, 190}, .rotation = 90},
-            {.index = 3, .position = {100, 410}},
+            {.index = 0, .position = {820, 300}},
+            {.index = 1, .position = {820, 190}},
+            {.index = 2, .position = {460, 190}, .rotation = 90},
+            {.index = 3, .position = {100, 630}},
         },
-    .gate = GatePlacement{.gate = {460, 80}, .toggleSwitch = {340, 410}},
-    .key = Vec2{340, 520},
+    .gate = GatePlacement{.gate = {220, 190}, .toggleSwitch = {220, 410}},
+    .key = Vec2{340, 190},
     .magnet = Vec2{220, 300},
-    .blocker = Vec2{340, 80},
+    .blocker = Vec2{940, 190},
     .gears =
         {
-            {GearSlot::First, {700, 350}, GearSwing{SwingAxis::Y, 250, 1}},
+            {GearSlot::First, {940, 350}, GearSwing{SwingAxis::Y, 250, 1}},
         },
 };
