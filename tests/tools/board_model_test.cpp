@@ -152,8 +152,6 @@ TEST(LayoutSearch, GoalsRiseAlongTheCurveAndTheReworksKeepTheirShare) {
     EXPECT_LT(between.keptAtLeast, between.keptAtMost);
 }
 
-} // namespace
-
 // A floor and a ceiling bound the difficulty a search may land on: a record judged against
 // either side of its own difficulty misses its goal only on the side it crosses.
 TEST(LayoutSearch, HoldsTheDifficultyBetweenItsFloorAndItsCeiling) {
@@ -176,3 +174,5 @@ TEST(LayoutSearch, HoldsTheDifficultyBetweenItsFloorAndItsCeiling) {
             << "between " << c.atLeast << " and " << c.atMost;
     }
 }
+
+} // namespace

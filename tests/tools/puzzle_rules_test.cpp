@@ -150,7 +150,7 @@ bool everyLevelAsked() {
 }
 
 bool stillBeingRedesigned(int level) {
-    static const std::set<int> levels = {69, 106, 108, 109, 110, 117, 120, 123, 130, 142};
+    static const std::set<int> levels = {106, 108, 109, 117, 120, 123, 130, 142};
     return levels.count(level) > 0;
 }
 
