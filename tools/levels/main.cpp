@@ -382,7 +382,6 @@ std::optional<Design> confirmInGame(LevelStage& stage, int level, const FoundLay
     return Design{found.layout, *script, report, difficultyOf(report, *script)};
 }
 
-// The route a stored script of the level plays on the model.
 // The route a script's taps play on the model.
 std::optional<board::Route> modelRouteOf(int level, const LevelLayout& layout,
                                          const std::vector<Tap>& taps) {
@@ -390,6 +389,7 @@ std::optional<board::Route> modelRouteOf(int level, const LevelLayout& layout,
     return board::routeOfTaps(b, modelTapsOf(b, layout, taps));
 }
 
+// The route a stored script of the level plays on the model.
 std::optional<board::Route> storedRouteOf(int level, const LevelLayout& layout,
                                           const std::filesystem::path& script) {
     std::string error;
